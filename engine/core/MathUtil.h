@@ -1,0 +1,21 @@
+// Small numeric helpers shared by engine and game.
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+// Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), as the default rounding mode does.
+inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+inline float RoundHalfEven(float v) { return std::nearbyint(v); }
+inline double RoundHalfEven(double v) { return std::nearbyint(v); }
+
+inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+// Object ownership and lifecycle order: Awake and OnEnable on activation, Start before the first step,
+// OnDisable and OnDestroy on destruction, memory freed only at the end of the frame.
+#include "engine/core/SceneTree.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+SceneTree::SceneTree(Engine& engine) : engine_(engine) {}
+
+SceneTree::~SceneTree() {
+    while (!roots_.empty()) Destroy(roots_.back().get());
+    FreeDestroyed();
+}
+
+void SceneTree::Register(GameObject& object) {
+    registry_.Add(object);
+    object.id_ = nextObjectId_++;
+}
+
+GameObject* SceneTree::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    Register(*raw);
+    roots_.push_back(std::move(object));
+    if (parent) raw->SetParent(parent, false);
+    raw->RefreshActiveInHierarchy();
+    return raw;
+}
+
+void SceneTree::AddComponent(Component& component) {
+    registry_.Add(component);
+    components_.push_back(&component);
+    if (component.owner_->activeInHierarchy()) Activate(component);
+}
+
+void SceneTree::Activate(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
+        if (!c.started_) pendingStart_.push_back(&c);
+    }
+    if (c.enabled_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void SceneTree::Deactivate(Component& c) {
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+    // routines stop with their object; timers keep their time, as operations called by name do
+    engine_.routines().StopAll(&c);
+}
+
+void SceneTree::RunPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Component*> due;
+    std::vector<Component*> later;
+    due.swap(pendingStart_);
+    for (Component* c : due) {
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->IsActiveAndEnabled()) {
+            later.push_back(c);  // starts when it is first active and enabled at a step
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.insert(pendingStart_.end(), later.begin(), later.end());
+}
+
+void SceneTree::RetireComponent(Component& c) {
+    if (c.destroyed_) return;
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+    engine_.timers().CancelAll(&c);
+    engine_.routines().StopAll(&c);
+    registry_.Remove(c);
+    RemoveFromList(c);
+    std::erase(pendingStart_, &c);
+}
+
+void SceneTree::RemoveFromList(Component& c) {
+    auto it = std::find(components_.begin(), components_.end(), &c);
+    if (it != components_.end()) {
+        *it = nullptr;
+        hasNulls_ = true;
+    }
+}
+
+void SceneTree::DestroySubtree(GameObject& object) {
+    if (object.destroyed_) return;
+    // children first go quiet with their parent, then every component hears OnDestroy
+    std::vector<Component*> comps;
+    for (auto& c : object.components_) comps.push_back(c.get());
+    for (Component* c : comps) RetireComponent(*c);
+    std::vector<GameObject*> kids;
+    for (auto& k : object.children_) kids.push_back(k.get());
+    for (GameObject* k : kids) DestroySubtree(*k);
+    object.destroyed_ = true;
+    object.activeInHierarchy_ = false;
+    registry_.Remove(object);
+}
+
+std::unique_ptr<GameObject> SceneTree::Detach(GameObject& object) {
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list.erase(it);
+    object.parent_ = nullptr;
+    return owned;
+}
+
+void SceneTree::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    DestroySubtree(*object);
+    std::unique_ptr<GameObject> owned = Detach(*object);
+    if (owned) deadObjects_.push_back(std::move(owned));
+}
+
+void SceneTree::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    RetireComponent(*component);
+    auto& list = component->owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        deadComponents_.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void SceneTree::MarkPersistent(GameObject* object) {
+    if (!object) return;
+    while (object->parent_) object = object->parent_;
+    object->persistent_ = true;
+}
+
+void SceneTree::DestroyNonPersistent() {
+    std::vector<GameObject*> doomed;
+    for (auto& r : roots_)
+        if (!r->persistent_) doomed.push_back(r.get());
+    for (GameObject* r : doomed) Destroy(r);
+}
+
+GameObject* SceneTree::Find(std::string_view name) const {
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy()) continue;
+        if (o->name() == name) return const_cast<GameObject*>(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+size_t SceneTree::componentCount() const {
+    return static_cast<size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+}
+
+void SceneTree::FreeDestroyed() {
+    if (hasNulls_) {
+        std::erase(components_, nullptr);
+        hasNulls_ = false;
+    }
+    deadComponents_.clear();
+    // freeing may run destructors that touch the tree; swap first
+    std::vector<std::unique_ptr<GameObject>> dead;
+    dead.swap(deadObjects_);
+    dead.clear();
+}
+
+GameObject* SceneTree::Clone(const GameObject& original, GameObject* parent) {
+    std::vector<std::pair<const Tracked*, Tracked*>> map;
+    GameObject* copy = CloneNode(original, nullptr, map);
+
+    struct Map : ReferenceMap {
+        const std::vector<std::pair<const Tracked*, Tracked*>>& pairs;
+        explicit Map(const std::vector<std::pair<const Tracked*, Tracked*>>& p) : pairs(p) {}
+        Tracked* Find(const Tracked* original) const override {
+            for (const auto& [from, to] : pairs)
+                if (from == original) return to;
+            return nullptr;
+        }
+    } remap(map);
+    for (auto& [from, to] : map)
+        if (auto* c = dynamic_cast<Component*>(to)) c->RemapReferences(remap);
+
+    // built inactive, so that Awake sees a finished copy with its references set
+    const bool active = original.activeSelf_;
+    if (parent) copy->SetParent(parent, false);
+    copy->activeSelf_ = active;
+    copy->RefreshActiveInHierarchy();
+    return copy;
+}
+
+GameObject* SceneTree::CloneNode(const GameObject& original, GameObject* parent,
+                                 std::vector<std::pair<const Tracked*, Tracked*>>& map) {
+    auto object = std::make_unique<GameObject>(*this, original.name_);
+    GameObject* copy = object.get();
+    Register(*copy);
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = parent ? original.activeSelf_ : false;
+    copy->transform_.SetLocal(original.transform_.localPosition(), original.transform_.localRotation(),
+                              original.transform_.localScale());
+    copy->parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(object));
+    else roots_.push_back(std::move(object));
+    map.emplace_back(&original, copy);
+
+    for (const auto& c : original.components_) {
+        if (c->destroyed_) continue;
+        std::unique_ptr<Component> cc = c->Clone();
+        Component* raw = cc.get();
+        copy->AttachComponent(std::move(cc));
+        map.emplace_back(c.get(), raw);
+    }
+    for (const auto& child : original.children_) CloneNode(*child, copy, map);
+    return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// Flag parsing for the game program.
+#include "game/core/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool ParseInt(const std::string& s, int64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseUnsigned(const std::string& s, uint64_t& out) {
+    if (s.empty() || s[0] == '-') return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out) && out > 0;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    int64_t a = 0, b = 0;
+    if (!ParseInt(s.substr(0, x), a) || !ParseInt(s.substr(x + 1), b)) return false;
+    if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+const char* LaunchOptions::Usage() {
+    return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
+           "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] "
+           "[--server URL] [--offline]";
+}
+
+std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = "play: " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--stats") o.stats = true;
+        else if (a == "--demo") o.demo = true;
+        else if (a == "--gallery") o.gallery = true;
+        else if (a == "--fixture") o.fixture = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--frames") {
+            int64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n <= 0) {
+                error = "play: --frames takes a whole number above 0, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, s)) {
+                error = "play: --seconds takes a number of seconds above 0, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseUnsigned(v, o.seed)) {
+                error = "play: --seed takes a whole number of 0 or more, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, o.width, o.height)) {
+                error = "play: --size takes WIDTHxHEIGHT between 64 and 8192, such as 540x960, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--server") {
+            if (!value(o.server)) return std::nullopt;
+        } else {
+            error = "play: unknown flag \"" + a + "\"; " + Usage();
+            return std::nullopt;
+        }
+    }
+    if (o.demo + o.gallery + o.fixture > 1) {
+        error = "play: choose one of --demo, --gallery and --fixture";
+        return std::nullopt;
+    }
+    if (!o.server.empty() && o.offline) {
+        error = "play: --server and --offline exclude each other";
+        return std::nullopt;
+    }
+    return o;
+}

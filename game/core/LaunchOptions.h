@@ -1,0 +1,29 @@
+// The command line of the game program: flags, their values, and a one-line error for anything else.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    bool autoplay = false;
+    uint64_t seed = 1;
+    int width = 540;
+    int height = 960;
+    std::string screenshot;
+    std::string dataDir;
+    bool stats = false;
+    bool demo = false;
+    bool gallery = false;
+    bool fixture = false;
+    std::string server;
+    bool offline = false;
+
+    // Returns the options, or sets error to one line naming the bad flag and what it takes.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
