@@ -1,0 +1,32 @@
+// The clips of a content file by name, and named lists of alternative clips.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+
+namespace engine {
+
+class ClipLibrary {
+public:
+    // Reads {"clips": {name: {length, wrap, speed, events}}, "sets": {name: [clip, ...]}}.
+    // On a refused file returns false and sets error to the clip and field at fault and what is accepted.
+    bool LoadJson(const std::string& text, std::string& error);
+    bool LoadFile(const std::string& path, std::string& error);
+
+    void Add(AnimationClip clip);
+    const AnimationClip* Find(const std::string& name) const;
+    // The alternatives of a set; an unknown set is empty.
+    const std::vector<std::string>& Set(const std::string& name) const;
+
+    const std::map<std::string, AnimationClip>& clips() const { return clips_; }
+    const std::map<std::string, std::vector<std::string>>& sets() const { return sets_; }
+
+private:
+    std::map<std::string, AnimationClip> clips_;
+    std::map<std::string, std::vector<std::string>> sets_;
+};
+
+}  // namespace engine
