@@ -1,11 +1,18 @@
 # One static library per source folder, and one test program per test folder.
 
 # runner_library(NAME DIR [DEPS ...]): every .cpp directly in DIR becomes library NAME.
+# A folder with headers only becomes an interface library, so dependants can link it either way.
 function(runner_library name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
 endfunction()
 
 # runner_tests(DIR [DEPS ...]): every .cpp in tests/DIR becomes one GoogleTest program.

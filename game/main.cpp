@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameApp.h"
+#include "game/app/GameApp.h"
 #include "game/core/LaunchOptions.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // Program assembly and the run loop.
-#include "game/core/GameApp.h"
+#include "game/app/GameApp.h"
 
 #include <cstdio>
 
