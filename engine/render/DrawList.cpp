@@ -1,0 +1,149 @@
+// Culling and batching on the CPU: one instanced draw per submesh and material, transparent ones sorted.
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+namespace {
+
+// The six planes of a view-projection matrix, normals pointing inside.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    glm::mat4 t = glm::transpose(m);
+    std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool SphereVisible(const std::array<glm::vec4, 6>& planes, const glm::vec3& c, float r) {
+    for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+    return true;
+}
+
+float MaxScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+}  // namespace
+
+void DrawList::Build(RenderWorld& world, const Camera& camera, glm::vec2 screen) {
+    batchIndex_.clear();
+    batches_.clear();
+    pendingOpaque_.clear();
+    pendingTransparent_.clear();
+    visible_ = culled_ = 0;
+
+    const glm::mat4 viewProj = camera.ProjectionMatrix(camera.Aspect(screen)) * camera.ViewMatrix();
+    const auto planes = FrustumPlanes(viewProj);
+    const glm::vec3 eye = camera.transform().position();
+    const CurveSettings& curve = world.curve();
+    const bool bend = camera.curvedWorld && curve.enabled;
+    const Light* light = world.mainLight();
+
+    world.renderers().ForEach([&](MeshRenderer& r) {
+        const Mesh* mesh = r.mesh();
+        const GameObject& object = r.gameObject();
+        if (!mesh || r.materialCount() == 0 || !(camera.cullingMask & Layers::Mask(object.layer()))) return;
+        const glm::mat4& model = object.transform().localToWorld();
+        glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
+        if (bend) center += curve.Offset(center, eye);
+        if (!SphereVisible(planes, center, mesh->bounds().radius() * MaxScale(model))) {
+            ++culled_;
+            return;
+        }
+        ++visible_;
+        const float lit = light && light->Lights(object.layer()) ? 1.0f : 0.0f;
+        const float distance = glm::length(center - eye);
+        for (uint32_t s = 0; s < mesh->submeshCount(); ++s) {
+            const Material* material = r.sharedMaterial(std::min<size_t>(s, r.materialCount() - 1));
+            if (!material) continue;
+            auto [it, added] = batchIndex_.try_emplace(Key{mesh, material, s}, static_cast<uint32_t>(batches_.size()));
+            if (added) batches_.push_back({mesh, s, material, 0, 0});
+            Pending p{it->second, distance, {model, material->color(), {lit, 0.0f, 0.0f, 0.0f}}};
+            (material->transparent() ? pendingTransparent_ : pendingOpaque_).push_back(p);
+        }
+    });
+    Finish();
+    GatherParticles(world, camera, eye);
+}
+
+void DrawList::Finish() {
+    instances_.clear();
+    instances_.reserve(pendingOpaque_.size() + pendingTransparent_.size());
+    opaque_.clear();
+    transparent_.clear();
+
+    // opaque: a counting sort by batch, batches ordered by shader and material to save state changes
+    std::vector<uint32_t> counts(batches_.size(), 0);
+    for (const Pending& p : pendingOpaque_) ++counts[p.batch];
+    std::vector<uint32_t> order;
+    for (uint32_t b = 0; b < batches_.size(); ++b)
+        if (counts[b]) order.push_back(b);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const Material* ma = batches_[a].material;
+        const Material* mb = batches_[b].material;
+        if (ma->shader() != mb->shader()) return ma->shader() < mb->shader();
+        return ma != mb ? ma < mb : batches_[a].mesh < batches_[b].mesh;
+    });
+    std::vector<uint32_t> cursor(batches_.size(), 0);
+    uint32_t next = 0;
+    for (uint32_t b : order) {
+        DrawBatch batch = batches_[b];
+        batch.firstInstance = cursor[b] = next;
+        batch.instanceCount = counts[b];
+        next += counts[b];
+        opaque_.push_back(batch);
+    }
+    instances_.resize(next);
+    for (const Pending& p : pendingOpaque_) instances_[cursor[p.batch]++] = p.data;
+
+    // transparent: far to near, neighbours with the same batch merged into one draw
+    std::stable_sort(pendingTransparent_.begin(), pendingTransparent_.end(),
+                     [](const Pending& a, const Pending& b) { return a.distance > b.distance; });
+    for (const Pending& p : pendingTransparent_) {
+        if (transparent_.empty() || transparent_.back().mesh != batches_[p.batch].mesh ||
+            transparent_.back().material != batches_[p.batch].material ||
+            transparent_.back().submesh != batches_[p.batch].submesh) {
+            DrawBatch batch = batches_[p.batch];
+            batch.firstInstance = static_cast<uint32_t>(instances_.size());
+            batch.instanceCount = 0;
+            transparent_.push_back(batch);
+        }
+        instances_.push_back(p.data);
+        ++transparent_.back().instanceCount;
+    }
+}
+
+void DrawList::GatherParticles(RenderWorld& world, const Camera& camera, const glm::vec3& eye) {
+    particleBatches_.clear();
+    particles_.clear();
+    world.particleSystems().ForEach([&](ParticleSystem& system) {
+        const Material* material = system.material();
+        if (!material || system.particleCount() == 0) return;
+        if (!(camera.cullingMask & Layers::Mask(system.gameObject().layer()))) return;
+        ParticleBatch batch{material, static_cast<uint32_t>(particles_.size()), 0,
+                            glm::length(system.transform().position() - eye)};
+        for (const Particle& p : system.particles())
+            particles_.push_back({glm::vec4(system.WorldPosition(p), system.SizeOf(p)),
+                                  system.ColorOf(p) * material->color()});
+        batch.count = static_cast<uint32_t>(particles_.size()) - batch.first;
+        particleBatches_.push_back(batch);
+    });
+    std::sort(particleBatches_.begin(), particleBatches_.end(),
+              [](const ParticleBatch& a, const ParticleBatch& b) { return a.distance > b.distance; });
+}
+
+}  // namespace engine

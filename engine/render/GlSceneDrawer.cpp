@@ -1,0 +1,266 @@
+// One camera's passes: clear, opaque batches, sky at the far plane, transparent batches, particles.
+#include "engine/render/GlSceneDrawer.h"
+
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+
+namespace {
+
+glm::vec4 TexST(const Material& m) {
+    return m.HasColor("_MainTex_ST") ? m.GetColor("_MainTex_ST") : glm::vec4(1.0f, 1.0f, 0.0f, 0.0f);
+}
+
+glm::vec3 Emission(const Material& m) { return m.HasColor("_Emission") ? glm::vec3(m.GetColor("_Emission")) : glm::vec3(0.0f); }
+
+}  // namespace
+
+GlSceneDrawer::GlSceneDrawer(RenderWorld& world) : world_(world) {}
+
+GlSceneDrawer::~GlSceneDrawer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &particleBuffer_);
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteVertexArrays(1, &particleVao_);
+}
+
+bool GlSceneDrawer::Init(std::string& error) {
+    const GlslDialect d = GlslDialect::Desktop330;
+    if (!meshProgram_.Build(ShaderSource::MeshVertex(), ShaderSource::MeshFragment(), d, error)) return false;
+    if (!skyProgram_.Build(ShaderSource::SkyVertex(), ShaderSource::SkyFragment(), d, error)) return false;
+    if (!particleProgram_.Build(ShaderSource::ParticleVertex(), ShaderSource::ParticleFragment(), d, error)) return false;
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &particleBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    for (GLuint i = 0; i < 2; ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                              reinterpret_cast<const void*>(i * sizeof(glm::vec4)));
+        glVertexAttribDivisor(i, 1);
+    }
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlSceneDrawer::Clear(const Camera& camera) {
+    GLbitfield mask = 0;
+    if (camera.clearMode == ClearMode::Sky || camera.clearMode == ClearMode::Color) {
+        glm::vec4 c = camera.backgroundColor;
+        const Material* sky = world_.settings().sky.Get();
+        if (camera.clearMode == ClearMode::Sky && sky) c = sky->GetColor("_HorizonColor");
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearMode != ClearMode::Nothing) mask |= GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (mask) glClear(mask);
+}
+
+void GlSceneDrawer::Draw(const Camera& camera, glm::vec2 screen, const glm::ivec4* clip, DrawCounts& counts) {
+    glm::ivec4 rect = camera.PixelRect(screen);
+    if (rect.z <= 0 || rect.w <= 0) return;
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    if (clip) glScissor(clip->x, clip->y, clip->z, clip->w);
+    else glScissor(rect.x, rect.y, rect.z, rect.w);
+    Clear(camera);
+
+    list_.Build(world_, camera, screen);
+    const auto& instances = list_.instances();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // a fresh store each time lets the driver keep drawing from the previous one
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), nullptr,
+                 GL_STREAM_DRAW);
+    if (!instances.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                        instances.data());
+
+    const CurveSettings& curve = world_.curve();
+    const bool bend = camera.curvedWorld && curve.enabled;
+    FrameUniforms f{camera.ProjectionMatrix(camera.Aspect(screen)) * camera.ViewMatrix(), camera.transform().position(),
+                    bend ? glm::vec4(curve.bendX * CurveSettings::kScale, curve.bendY * CurveSettings::kScale,
+                                     curve.biasX, curve.biasY)
+                         : glm::vec4(0.0f)};
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // fronts wind clockwise in the left-handed world, and on screen
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    meshProgram_.Use();
+    SetMeshUniforms(f);
+    DrawBatches(list_.opaque(), false, counts);
+    if (camera.clearMode == ClearMode::Sky) DrawSky(camera, screen);
+
+    meshProgram_.Use();
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawBatches(list_.transparent(), true, counts);
+    DrawParticles(camera, f, counts);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlSceneDrawer::SetMeshUniforms(const FrameUniforms& f) {
+    GlProgram& p = meshProgram_;
+    const RenderSettings& s = world_.settings();
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    glUniform3fv(p.Uniform("uEye"), 1, glm::value_ptr(f.eye));
+    glUniform4fv(p.Uniform("uBend"), 1, glm::value_ptr(f.bend));
+    glm::vec3 toLight(0.0f, 1.0f, 0.0f), lightColor(0.0f);
+    if (const Light* light = world_.mainLight()) {
+        toLight = -glm::normalize(light->direction());
+        lightColor = light->color * light->intensity;
+    }
+    glUniform3fv(p.Uniform("uLightDir"), 1, glm::value_ptr(toLight));
+    glUniform3fv(p.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(p.Uniform("uAmbientSky"), 1, glm::value_ptr(s.ambientSky));
+    glUniform3fv(p.Uniform("uAmbientGround"), 1, glm::value_ptr(s.ambientGround));
+    glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(s.fog.color));
+    glUniform3f(p.Uniform("uFog"), s.fog.start, s.fog.end, s.fog.enabled ? 1.0f : 0.0f);
+    glUniform1i(p.Uniform("uMainTex"), 0);
+    boundMaterial_ = nullptr;
+}
+
+void GlSceneDrawer::SetBlend(const Material& m) {
+    if (m.blend() == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlSceneDrawer::SetMaterial(const Material& m) {
+    if (boundMaterial_ == &m) return;
+    boundMaterial_ = &m;
+    GlProgram& p = meshProgram_;
+    glm::vec4 st = TexST(m);
+    glUniform4fv(p.Uniform("uTexST"), 1, glm::value_ptr(st));
+    glm::vec3 emission = Emission(m);
+    glUniform3fv(p.Uniform("uEmission"), 1, glm::value_ptr(emission));
+    glUniform1f(p.Uniform("uUnlit"), m.shader() == ShaderKind::Lit ? 0.0f : 1.0f);
+    const Texture* texture = m.mainTexture() ? m.mainTexture() : world_.assets().white();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, resources_.TextureId(*texture));
+    if (m.doubleSided()) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+    SetBlend(m);
+}
+
+void GlSceneDrawer::BindInstanceAttributes(uint32_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = firstInstance * sizeof(InstanceData);
+    for (GLuint i = 0; i < 6; ++i) {
+        const GLuint location = 4 + i;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(base + i * sizeof(glm::vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+void GlSceneDrawer::DrawBatches(const std::vector<DrawBatch>& batches, bool transparent, DrawCounts& counts) {
+    for (const DrawBatch& b : batches) {
+        if (b.material->shader() == ShaderKind::Particle) continue;
+        SetMaterial(*b.material);
+        if (!transparent) glDisable(GL_BLEND);
+        resources_.BindMesh(*b.mesh);
+        BindInstanceAttributes(b.firstInstance);
+        const Submesh sub = b.mesh->data().GetSubmesh(b.submesh);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(static_cast<size_t>(sub.firstIndex) * sizeof(uint32_t)),
+                                static_cast<GLsizei>(b.instanceCount));
+        ++counts.drawCalls;
+        counts.instances += static_cast<int>(b.instanceCount);
+    }
+}
+
+void GlSceneDrawer::DrawSky(const Camera& camera, glm::vec2 screen) {
+    const Material* sky = world_.settings().sky.Get();
+    if (!sky) return;
+    GlProgram& p = skyProgram_;
+    p.Use();
+    // the view without its translation: the sky is infinitely far away
+    glm::mat4 view = camera.ViewMatrix();
+    view[3] = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    glm::mat4 inv = glm::inverse(camera.ProjectionMatrix(camera.Aspect(screen)) * view);
+    glUniformMatrix4fv(p.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform4fv(p.Uniform("uTop"), 1, glm::value_ptr(sky->GetColor("_Color")));
+    glUniform4fv(p.Uniform("uHorizon"), 1, glm::value_ptr(sky->GetColor("_HorizonColor")));
+    glUniform4fv(p.Uniform("uGround"), 1, glm::value_ptr(sky->GetColor("_GroundColor")));
+    glm::vec4 clouds = sky->HasColor("_CloudColor") ? sky->GetColor("_CloudColor") : glm::vec4(0.0f);
+    glUniform4fv(p.Uniform("uCloudColor"), 1, glm::value_ptr(clouds));
+    glUniform1f(p.Uniform("uRotation"), glm::radians(sky->GetFloat("_Rotation")));
+    glm::vec3 sunDir(0.0f, 1.0f, 0.0f), sunColor(0.0f);
+    if (const Light* light = world_.mainLight()) {
+        sunDir = -glm::normalize(light->direction());
+        sunColor = light->color * light->intensity;
+    }
+    glUniform3fv(p.Uniform("uSunDir"), 1, glm::value_ptr(sunDir));
+    glUniform3fv(p.Uniform("uSunColor"), 1, glm::value_ptr(sunColor));
+    const Texture* texture = sky->mainTexture() ? sky->mainTexture() : world_.assets().white();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, resources_.TextureId(*texture));
+    glUniform1i(p.Uniform("uClouds"), 0);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    boundMaterial_ = nullptr;
+}
+
+void GlSceneDrawer::DrawParticles(const Camera& camera, const FrameUniforms& f, DrawCounts& counts) {
+    const auto& particles = list_.particles();
+    if (particles.empty()) return;
+    GlProgram& p = particleProgram_;
+    p.Use();
+    const RenderSettings& s = world_.settings();
+    glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
+    glUniform3fv(p.Uniform("uEye"), 1, glm::value_ptr(f.eye));
+    glUniform4fv(p.Uniform("uBend"), 1, glm::value_ptr(f.bend));
+    glm::vec3 right = camera.transform().right(), up = camera.transform().up();
+    glUniform3fv(p.Uniform("uRight"), 1, glm::value_ptr(right));
+    glUniform3fv(p.Uniform("uUp"), 1, glm::value_ptr(up));
+    glUniform4fv(p.Uniform("uFogColor"), 1, glm::value_ptr(s.fog.color));
+    glUniform3f(p.Uniform("uFog"), s.fog.start, s.fog.end, s.fog.enabled ? 1.0f : 0.0f);
+    glUniform1i(p.Uniform("uMainTex"), 0);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    const auto bytes = static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, particles.data());
+    glDisable(GL_CULL_FACE);
+    for (const ParticleBatch& b : list_.particleBatches()) {
+        SetBlend(*b.material);
+        const Texture* texture = b.material->mainTexture() ? b.material->mainTexture() : world_.assets().white();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, resources_.TextureId(*texture));
+        for (GLuint i = 0; i < 2; ++i)
+            glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance),
+                                  reinterpret_cast<const void*>(b.first * sizeof(ParticleInstance) + i * sizeof(glm::vec4)));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(b.count));
+        ++counts.drawCalls;
+        counts.particles += static_cast<int>(b.count);
+    }
+    glEnable(GL_CULL_FACE);
+    boundMaterial_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// GLSL bodies of the renderer's shaders, written once for GLSL 3.30 and GLSL ES 3.00.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class GlslDialect { Desktop330, Es300 };
+
+class ShaderSource {
+public:
+    // Puts the version line (and for ES the precision lines) before a body.
+    static std::string WithVersion(std::string_view body, GlslDialect dialect);
+
+    static std::string_view MeshVertex();
+    static std::string_view MeshFragment();
+    static std::string_view SkyVertex();
+    static std::string_view SkyFragment();
+    static std::string_view ParticleVertex();
+    static std::string_view ParticleFragment();
+};
+
+}  // namespace engine
