@@ -1,0 +1,242 @@
+// One physics step: a plan of sub-steps fine enough that nothing moving skips past a body, the sub-steps
+// themselves, the contacts they show, and the body poses written back to their objects.
+#include "engine/physics/BulletScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine::detail {
+
+namespace {
+
+// A sub-step may move a collider past a body by this share of their combined thickness, which keeps the
+// deepest overlap below half of it, so the push still points back the way the collider came.
+constexpr float kShareOfWidth = 0.25f;
+
+struct BodySweep {
+    BodyProxy* body;
+    glm::vec3 motion;
+    Bounds reach;
+    std::vector<const WorldShape*> shapes;
+};
+
+float ThinnestAlong(const std::vector<const WorldShape*>& shapes, const glm::vec3& dir) {
+    float w = 0.0f;
+    for (const WorldShape* s : shapes) {
+        const float x = shapes::WidthAlong(*s, dir);
+        w = w == 0.0f ? x : std::min(w, x);
+    }
+    return w;
+}
+
+}  // namespace
+
+void BulletScene::Step(float seconds) {
+    lastStepSeconds_ = seconds;
+    Sync();
+    const int substeps = PlanSubsteps(seconds);
+    lastSubsteps_ = substeps;
+    const float dt = seconds / static_cast<float>(substeps);
+    for (int i = 0; i < substeps; ++i) {
+        PlaceSwept(static_cast<float>(i + 1) / static_cast<float>(substeps));
+        world_->stepSimulation(dt, 0, dt);
+        FollowBodies();
+        ObserveContacts();
+    }
+    WriteBack();
+    CloseStep();
+}
+
+int BulletScene::PlanSubsteps(float seconds) {
+    ++planStamp_;
+    std::vector<BodySweep> sweeps;
+    sweeps.reserve(bodies_.size());
+    int substeps = 1;
+    for (auto& b : bodies_) {
+        BodySweep s{b.get(), glm::vec3(0.0f), {}, {}};
+        if (b->motion == Motion::Kinematic) s.motion = b->moved ? b->position - b->stepPosition : glm::vec3(0.0f);
+        else if (!IsSleeping(*b)) s.motion = LinearVelocity(*b) * seconds;
+        bool first = true;
+        for (const auto* list : {&b->solids, &b->triggers})
+            for (const ColliderProxy* p : *list) {
+                s.shapes.push_back(&p->shape);
+                Bounds at = shapes::WorldBounds(p->shape);
+                Bounds then{at.min + s.motion, at.max + s.motion};
+                at.Encapsulate(then);
+                if (first) s.reach = at;
+                else s.reach.Encapsulate(at);
+                first = false;
+            }
+        if (first) continue;  // a body without colliders meets nothing
+        // a kinematic body moved far by its transform in one step is cut finer against what stands still
+        if (b->motion == Motion::Kinematic) PlanBody(*b, seconds, ThinnestAlong(s.shapes, s.motion), substeps);
+        sweeps.push_back(std::move(s));
+    }
+    const float maxJump = kMaxSweepSpeed * seconds;
+    for (ColliderProxy* p : moved_) {
+        const glm::vec3 motion = p->shape.center - p->stepShape.center;
+        bool swept = false;
+        if (glm::length(motion) <= maxJump && !sweeps.empty()) {
+            Bounds path = shapes::WorldBounds(p->stepShape);
+            path.Encapsulate(shapes::WorldBounds(p->shape));
+            for (const BodySweep& s : sweeps) {
+                if (!path.Intersects(s.reach)) continue;
+                const glm::vec3 rel = motion - s.motion;
+                const float len = glm::length(rel);
+                if (len <= 0.0f) continue;
+                const glm::vec3 dir = rel / len;
+                const float width = shapes::WidthAlong(p->shape, dir) + ThinnestAlong(s.shapes, dir);
+                swept = true;
+                if (width > 0.0f)
+                    substeps = std::max(substeps, static_cast<int>(std::ceil(len / (kShareOfWidth * width))));
+            }
+        }
+        if (swept) {
+            p->planStamp = planStamp_;
+            swept_.push_back(p);
+        } else {
+            PlaceOwnObject(*p, p->shape);
+        }
+    }
+    return std::clamp(substeps, 1, maxSubsteps_);
+}
+
+void BulletScene::PlanBody(BodyProxy& b, float, float reach, int& substeps) {
+    const float len = glm::length(b.position - b.stepPosition);
+    if (reach > 0.0f && len > 0.0f)
+        substeps = std::max(substeps, static_cast<int>(std::ceil(len / (2.0f * kShareOfWidth * reach))));
+    b.swept = b.moved;
+}
+
+void BulletScene::PlaceSwept(float fraction) {
+    for (ColliderProxy* p : swept_) PlaceOwnObject(*p, shapes::Interpolate(p->stepShape, p->shape, fraction));
+    for (auto& b : bodies_) {
+        if (b->motion != Motion::Kinematic || !b->moved) continue;
+        const glm::vec3 position = b->stepPosition + (b->position - b->stepPosition) * fraction;
+        const glm::quat rotation = glm::slerp(b->stepRotation, b->rotation, fraction);
+        b->rb->setWorldTransform(ToBt(position, rotation));
+        world_->updateSingleAabb(b->rb.get());
+    }
+}
+
+void BulletScene::FollowBodies() {
+    for (auto& b : bodies_) {
+        if (b->triggers.empty()) continue;
+        const btTransform& t = b->rb->getWorldTransform();
+        for (ColliderProxy* p : b->triggers) {
+            p->shape = FromBodySpace(p->local, t);
+            PlaceOwnObject(*p, p->shape);
+        }
+    }
+}
+
+ColliderProxy* BulletScene::ColliderOf(const btCollisionObject* object, int childIndex) const {
+    if (object->getUserIndex() == kBodyObject) {
+        const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
+        if (childIndex >= 0 && static_cast<size_t>(childIndex) < body->solids.size())
+            return body->solids[static_cast<size_t>(childIndex)];
+        return body->solids.size() == 1 ? body->solids.front() : nullptr;
+    }
+    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderProxy*>(object->getUserPointer());
+    return nullptr;
+}
+
+ContactTracker::Side BulletScene::SideOf(const ColliderProxy& p) const {
+    ContactTracker::Side side;
+    side.collider = Handle<Collider>(p.collider);
+    side.object = Handle<GameObject>(p.owner);
+    if (p.body) side.bodyOwner = Handle<GameObject>(p.body->owner);
+    side.objectId = p.owner->id();
+    side.serial = p.serial;
+    return side;
+}
+
+void BulletScene::ObserveContacts() {
+    struct Group {
+        ColliderProxy* a;
+        ColliderProxy* b;
+        std::vector<glm::vec3> touching;
+        std::vector<glm::vec3> near;
+        glm::vec3 normal{0.0f};
+        float closest = 1e30f;
+    };
+    std::vector<Group> groups;
+    const int count = dispatcher_->getNumManifolds();
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        groups.clear();
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& pt = manifold->getContactPoint(j);
+            ColliderProxy* a = ColliderOf(manifold->getBody0(), pt.m_index0);
+            ColliderProxy* b = ColliderOf(manifold->getBody1(), pt.m_index1);
+            if (!a || !b || !PairAllowed(*a, *b)) continue;
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.a == a && g.b == b; });
+            if (it == groups.end()) {
+                groups.push_back(Group{a, b, {}, {}, glm::vec3(0.0f), 1e30f});
+                it = groups.end() - 1;
+            }
+            const glm::vec3 mid = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
+            const float distance = static_cast<float>(pt.getDistance());
+            (distance <= ContactTracker::kTouchDistance ? it->touching : it->near).push_back(mid);
+            it->normal += ToGlm(pt.m_normalWorldOnB);
+            it->closest = std::min(it->closest, distance);
+        }
+        for (Group& g : groups) {
+            const float len = glm::length(g.normal);
+            const glm::vec3 normal = len > 0.0f ? g.normal / len : glm::vec3(0.0f);
+            // the points of the touching region; near misses only when nothing touches yet
+            std::vector<glm::vec3> where = g.touching.empty() ? std::move(g.near) : std::move(g.touching);
+            contacts_.Observe(SideOf(*g.a), SideOf(*g.b), g.a->trigger || g.b->trigger, std::move(where), normal,
+                              g.closest);
+        }
+    }
+}
+
+void BulletScene::WriteBack() {
+    for (auto& b : bodies_) {
+        if (b->motion != Motion::Dynamic) continue;
+        const btTransform& t = b->rb->getWorldTransform();
+        const glm::vec3 position = ToGlm(t.getOrigin());
+        const glm::quat rotation = glm::normalize(ToGlm(t.getRotation()));
+        Transform& tr = b->owner->transform();
+        glm::vec3 nowPosition;
+        glm::quat nowRotation;
+        BodyPoseNow(*b, nowPosition, nowRotation);
+        const bool movedPosition = glm::length(position - nowPosition) > 1e-6f;
+        const bool turned = std::fabs(std::fabs(glm::dot(rotation, nowRotation)) - 1.0f) > 1e-7f;
+        if (movedPosition) tr.SetPosition(position);
+        if (turned && !b->body->freezeRotation()) tr.SetRotation(rotation);
+        b->position = b->stepPosition = position;
+        b->rotation = b->stepRotation = rotation;
+        b->seenChange = tr.changeCount();
+        if (!movedPosition && !turned) continue;
+        // its colliders moved with it; they are where the body says, not moved by game code
+        for (const auto* list : {&b->solids, &b->triggers})
+            for (ColliderProxy* p : *list) {
+                p->shape = FromBodySpace(p->local, t);
+                p->seenChange = p->owner->transform().changeCount();
+            }
+    }
+}
+
+void BulletScene::CloseStep() {
+    for (ColliderProxy* p : moved_) {
+        p->stepShape = p->shape;
+        p->movedIndex = -1;
+    }
+    moved_.clear();
+    swept_.clear();
+    for (auto& b : bodies_) {
+        b->stepPosition = b->position;
+        b->stepRotation = b->rotation;
+        b->moved = false;
+        b->swept = false;
+    }
+}
+
+}  // namespace engine::detail

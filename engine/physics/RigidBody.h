@@ -1,0 +1,84 @@
+// A rigid body: moves its object by the simulation (dynamic) or follows the object's transform (kinematic).
+// The solid colliders on its object and on descendants without a body of their own make up its shape.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+namespace detail {
+struct BodyProxy;
+class BulletScene;
+}  // namespace detail
+
+struct RigidBodyDef {
+    bool kinematic = false;
+    bool useGravity = true;
+    bool freezeRotation = false;
+    float mass = 1.0f;
+};
+
+class RigidBody : public ComponentOf<RigidBody> {
+public:
+    RigidBody() = default;
+    explicit RigidBody(const RigidBodyDef& def) : def_(def) {}
+    // A copy takes the settings; it joins the world at rest.
+    RigidBody(const RigidBody& other) : ComponentOf(other), def_(other.def_), interpolate_(other.interpolate_) {}
+    ~RigidBody() override;
+
+    const RigidBodyDef& settings() const { return def_; }
+    bool isKinematic() const { return def_.kinematic; }
+    void SetKinematic(bool kinematic);
+    bool useGravity() const { return def_.useGravity; }
+    void SetUseGravity(bool useGravity);
+    bool freezeRotation() const { return def_.freezeRotation; }
+    void SetFreezeRotation(bool freeze);
+    float mass() const { return def_.mass; }
+    void SetMass(float mass);
+
+    // Smoothing of the drawn position between steps; a hint for drawing, the simulation does not read it.
+    bool interpolate() const { return interpolate_; }
+    void SetInterpolate(bool interpolate) { interpolate_ = interpolate; }
+
+    // Units per second. A kinematic body reports the velocity of its last move and ignores a set one.
+    glm::vec3 velocity() const;
+    void SetVelocity(const glm::vec3& velocity);
+    // Radians per second about each world axis.
+    glm::vec3 angularVelocity() const;
+    void SetAngularVelocity(const glm::vec3& velocity);
+    // Adds to the velocity at once, whatever the mass; wakes the body.
+    void AddVelocityChange(const glm::vec3& change);
+
+    // A sleeping body stays where it is and keeps its contacts until it is woken.
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+
+    bool inWorld() const { return proxy_ != nullptr; }
+    // Bumped by every setting change, so the world applies it at its next sync.
+    uint32_t revision() const { return revision_; }
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    friend class detail::BulletScene;
+    void Changed();
+    RigidBodyDef def_;
+    bool interpolate_ = false;
+    PhysicsWorld* world_ = nullptr;
+    detail::BodyProxy* proxy_ = nullptr;
+    // kept while the body is out of the world
+    glm::vec3 velocity_{0.0f};
+    glm::vec3 angularVelocity_{0.0f};
+    bool sleeping_ = false;
+    uint32_t revision_ = 0;
+};
+
+}  // namespace engine
