@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DeviceServices.h"
 #include "game/core/Colour.h"
 #include "game/core/FloatPair.h"
 #include "game/core/StatusGame.h"
@@ -79,6 +80,62 @@ public:
     static void SetDistanceEnemy(int value);
     // Points every server address at a new base, e.g. "https://game.example.org".
     static void SetServerBase(std::string base);
+
+    // Saved values (Modules_Save.cpp): the start-up load, then one save per saved field or group, written at once.
+    static void LoadDataSave();
+    static void SaveScore();
+    static void SaveCoin();
+    static void SaveKey();
+    static void SaveSkis();
+    static void SaveHeadStart();
+    static void SaveScoreBooster();
+    static void SaveSpinWheel();
+    static void SaveBodyHero();
+    static void SaveSkisHero();
+    static void SaveJetpackHero();
+    static void SaveBoatHero();
+    static void SaveLevelRocket();
+    static void SaveLevelPower();
+    static void SaveLevelMagnet();
+    static void SaveLevelXPoint();
+    static void SaveLevelCable();
+    static void SaveLevelJetBall();
+    static void SaveLevelSkis();
+    static void SaveLevelDouble();
+    static void SaveListHeroUnlock();
+    static void SaveListSkisUnlock();
+    static void SaveListJetpackUnlock();
+    static void SaveListBoatUnlock();
+    static void SaveListHeroTrial();
+    static void SaveListSkisTrial();
+    static void SaveListJetpackTrial();
+    static void SaveListBoatTrial();
+    static void SaveListIDLike();
+    static void SaveGameGuide();
+    static void SaveDataMissions();
+    static void SaveDataChallenge();
+    static void SaveDataMissionsOld();
+    static void SaveDataChallengeOld();
+    static void SaveRateGame();
+    static void SaveCheckLanguage();
+    static void SaveCheckInviteFB();
+    static void SaveBonusWinFirst();
+    static void SaveBonusFacebook();
+    static void SaveIndexTypeTerrain();
+    static void SaveIndexRunTerrain();
+    static void SavePointRunTerrain();
+    static void SavePointHeroTerrain();
+    static void SaveCodeRunTerrain();
+    // The eight player settings, together.
+    static void SaveSettingValue();
+    // The local date and time as six plain integers under firstSave + "Year", "Month", ... "Second".
+    static void SaveNewDateTime(const std::string& firstSave);
+    // Those six integers, each missing one taken from now; a combination that is no real moment gives now.
+    static engine::LocalDateTime LoadOldDateTime(const std::string& firstSave);
+    // Id, language and clock of the device; null reads as an unknown device on the system clock.
+    static inline engine::DeviceServices* deviceServices = nullptr;
+    // Step 10 of LoadDataSave: the task system's own loader (TaskData::LoadDataTask) once it is set.
+    static inline void (*loadTaskState)() = nullptr;
 
     // Game phase.
     static inline StatusGame statusGame = StatusGame::menu;
