@@ -114,6 +114,15 @@ std::unique_ptr<Texture> TextureBuilder::Noise(std::string name, int size, int c
     return t;
 }
 
+std::unique_ptr<Texture> TextureBuilder::Noise(std::string name, int size, int cells, uint32_t seed, glm::vec4 low,
+                                               glm::vec4 high, int octaves) {
+    auto t = Noise(std::move(name), size, cells, seed, octaves);
+    for (int y = 0; y < t->height(); ++y)
+        for (int x = 0; x < t->width(); ++x) t->SetPixel(x, y, glm::mix(low, high, t->GetPixel(x, y).r));
+    t->MarkChanged();
+    return t;
+}
+
 std::unique_ptr<Texture> TextureBuilder::SoftDot(std::string name, int size) {
     auto t = std::make_unique<Texture>(std::move(name), size, size);
     t->repeat = false;

@@ -23,6 +23,9 @@ public:
                                             glm::vec4 dark, glm::vec4 lit, uint32_t seed);
     // Tileable value noise in grey (alpha 1), `cells` lattice cells across, a few octaves.
     static std::unique_ptr<Texture> Noise(std::string name, int size, int cells, uint32_t seed, int octaves = 4);
+    // The same noise spread between two colours, for gentle surfaces (gravel, sand, water).
+    static std::unique_ptr<Texture> Noise(std::string name, int size, int cells, uint32_t seed, glm::vec4 low,
+                                          glm::vec4 high, int octaves = 4);
     // White with alpha falling off from the centre; particles tint it.
     static std::unique_ptr<Texture> SoftDot(std::string name, int size);
 };

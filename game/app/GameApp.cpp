@@ -2,18 +2,55 @@
 #include "game/app/GameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "game/core/Modules.h"
+#include "game/showcase/RenderDemo.h"
+
+// The test scenes, each chosen by its flag; a new test scene adds its row here.
+const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
+    static const std::vector<TestScene> scenes = {
+        {RenderDemo::kSceneName, &LaunchOptions::demo, &RenderDemo::Build},
+    };
+    return scenes;
+}
 
 GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     engine::EngineConfig config;
     config.seed = options_.seed;
-    auto backend = std::make_unique<engine::HeadlessBackend>(
-        1.0 / 60.0, glm::vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
+    std::unique_ptr<engine::Backend> backend;
+    if (!options_.headless) {
+        engine::SdlBackendConfig window;
+        window.width = options_.width;
+        window.height = options_.height;
+        // a measured run draws as fast as it can, so the figure shows the renderer, not the display
+        window.vsync = !options_.stats;
+        window.targetFps = options_.stats ? 0.0 : 60.0;
+        backend = engine::SdlBackend::Create(window, startError_);
+    }
+    if (!backend)
+        backend = std::make_unique<engine::HeadlessBackend>(
+            1.0 / 60.0, glm::vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
     engine_ = std::make_unique<engine::Engine>(std::move(backend), config);
+    AddRenderSystems();
     RegisterScenes();
+}
+
+void GameApp::AddRenderSystems() {
+    // the render world keeps render components' state in every run; drawing needs the window
+    auto& world = engine_->AddSystem<engine::RenderWorld>(*engine_);
+    if (engine_->backend().IsHeadless()) return;
+    renderer_ = &engine_->AddSystem<engine::Renderer>(world);
+    std::string error;
+    if (!renderer_->Init(error)) startError_ = "cannot build the shaders: " + error;
 }
 
 GameApp::~GameApp() = default;
@@ -21,10 +58,51 @@ GameApp::~GameApp() = default;
 void GameApp::RegisterScenes() {
     engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
     engine_->RegisterScene("MainGame", [](engine::Engine& e) { e.CreateObject("MainGame"); });
+    for (const TestScene& t : TestScenes()) engine_->RegisterScene(t.name, t.build);
+}
+
+std::string GameApp::FirstScene() const {
+    for (const TestScene& t : TestScenes())
+        if (options_.*t.flag) return t.name;
+    // until the game's own scenes exist, a window shows the render demo
+    if (!options_.headless) return RenderDemo::kSceneName;
+    return "MainGame";
+}
+
+std::filesystem::path GameApp::DataDirectory() const {
+    if (!options_.dataDir.empty()) return options_.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "runner";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "runner";
+    return ".";
+}
+
+bool GameApp::WriteScreenshot(const std::string& path) {
+    if (!renderer_) {
+        std::fprintf(stderr, "play: no picture in a run without a window; %s not written\n", path.c_str());
+        return true;
+    }
+    // the last frame drawn again into the back buffer, which a swap leaves undefined
+    renderer_->OnRender(*engine_);
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    std::string error = "cannot read the frame back";
+    if (!renderer_->ReadPixels(pixels, width, height) ||
+        !engine::Screenshot::WritePng(path, width, height, pixels, error)) {
+        std::fprintf(stderr, "play: screenshot: %s\n", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 int GameApp::Run() {
-    engine_->LoadScene("MainGame");
+    if (!startError_.empty()) {
+        std::fprintf(stderr, "play: %s (try --headless)\n", startError_.c_str());
+        return 1;
+    }
+    engine_->LoadScene(FirstScene());
+    engine::FrameStats stats;
+    stats.Mark(engine_->backend().WallSeconds());
     const int64_t frameLimit = options_.frames.value_or(options_.seconds ? 0 : (options_.headless ? 600 : -1));
     const double secondsLimit = options_.seconds.value_or(0);
     for (int64_t frame = 0;; ++frame) {
@@ -32,9 +110,19 @@ int GameApp::Run() {
         if (secondsLimit > 0 && engine_->time().unscaledTime >= secondsLimit) break;
         if (engine_->quitRequested()) break;
         engine_->StepFrame();
+        stats.Mark(engine_->backend().WallSeconds());
+        if (renderer_ && engine_->input().GetKeyDown(engine::Key::F12)) {
+            std::error_code ec;
+            std::filesystem::create_directories(DataDirectory(), ec);
+            const std::string file = engine::Screenshot::NextFileName(DataDirectory().string());
+            if (WriteScreenshot(file)) engine_->log().Info("screenshot " + file);
+        }
     }
+    int code = 0;
+    if (!options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) code = 1;
+    if (options_.stats) std::printf("%s\n", stats.Line().c_str());
     std::printf("%s\n", SummaryLine().c_str());
-    return 0;
+    return code;
 }
 
 std::string GameApp::SummaryLine() const {

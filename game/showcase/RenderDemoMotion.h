@@ -1,0 +1,21 @@
+// Moves the render demo's world: segments stream toward the runner and wrap round, the sky turns,
+// the world's bend sways, coins spin.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class RenderDemoMotion : public engine::ComponentOf<RenderDemoMotion> {
+public:
+    float speed = 14.0f;  // units a second, near a runner's start speed
+    float segmentLength = 20.0f;
+    std::vector<engine::Handle<engine::GameObject>> segments;
+    std::vector<engine::Handle<engine::GameObject>> coins;
+
+    void Update() override;
+
+private:
+    float swayTime_ = 0.0f;
+};

@@ -1,0 +1,52 @@
+// The built program in a virtual display: 120 frames of the window, then its last frame as a PNG.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+TEST(WindowProgram, ScreenshotOfTheLastFrameIsAPictureOfTheWindow) {
+    const fs::path program = fs::path(RUNNER_BINARY_DIR) / "bin" / "runner";
+    ASSERT_TRUE(fs::exists(program)) << "build the runner target first: " << program;
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+
+    const fs::path shot = fs::temp_directory_path() / ("runner-window-test-" + std::to_string(::getpid()) + ".png");
+    fs::remove(shot);
+    // leak reports of the GL and display libraries are not ours to fix
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x1024x24\" \"" +
+                                program.string() + "\" --frames 120 --screenshot \"" + shot.string() +
+                                "\" > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_TRUE(fs::exists(shot));
+
+    int width = 0, height = 0, channels = 0;
+    ASSERT_TRUE(stbi_info(shot.string().c_str(), &width, &height, &channels)) << "not a picture";
+    FILE* f = std::fopen(shot.string().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char signature[8] = {};
+    ASSERT_EQ(std::fread(signature, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(signature + 1), 3), "PNG");
+    EXPECT_EQ(width, 540);
+    EXPECT_EQ(height, 960);
+
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr);
+    std::set<uint32_t> colours;
+    for (int i = 0; i < width * height && colours.size() < 64; i += 97)
+        colours.insert(pixels[i * 3] << 16 | pixels[i * 3 + 1] << 8 | pixels[i * 3 + 2]);
+    stbi_image_free(pixels);
+    EXPECT_GE(colours.size(), 64u) << "the picture is nearly one colour";
+    fs::remove(shot);
+}
