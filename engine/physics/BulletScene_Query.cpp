@@ -13,7 +13,7 @@ namespace {
 
 bool Wanted(const ColliderProxy& p, unsigned layerMask, QueryTriggers triggers) {
     if ((layerMask & Layers::Mask(p.layer())) == 0) return false;
-    return !(p.trigger && triggers == QueryTriggers::Ignore);
+    return !(p.collider->isTrigger() && triggers == QueryTriggers::Ignore);
 }
 
 }  // namespace

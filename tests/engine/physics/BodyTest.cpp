@@ -1,0 +1,161 @@
+// Rigid bodies: gravity, velocities, kinematic motion, frozen rotation, sleep, and positions set by game code.
+#include "PhysicsTestUtil.h"
+
+namespace physicstest {
+namespace {
+
+using engine::GameObject;
+
+class BodyTest : public PhysicsFixture {};
+
+TEST_F(BodyTest, GravityAndVelocities) {
+    GameObject* falling = Box("falling", {0, 100, 0});
+    engine::RigidBody* fall = Body(falling);
+    GameObject* floating = Box("floating", {10, 100, 0});
+    engine::RigidBody* glide = Body(floating, {.useGravity = false});
+    glide->SetVelocity({2, 0, 0});
+    Steps(50);
+    EXPECT_NEAR(fall->velocity().y, -9.81f, 0.05f);
+    EXPECT_NEAR(falling->transform().position().y, 100.0f - 0.5f * 9.81f, 0.15f);
+    EXPECT_NEAR(glide->velocity().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(floating->transform().position().x, 12.0f, 1e-3f);
+    EXPECT_NEAR(floating->transform().position().y, 100.0f, 1e-4f);
+    glide->AddVelocityChange({0, 3, 0});
+    EXPECT_NEAR(glide->velocity().y, 3.0f, 1e-4f);
+    EXPECT_NEAR(glide->velocity().x, 2.0f, 1e-4f);
+    glide->SetUseGravity(true);
+    Steps(50);
+    EXPECT_NEAR(glide->velocity().y, 3.0f - 9.81f, 0.05f);
+}
+
+TEST_F(BodyTest, PositionWrittenByGameCodeIsWhereTheBodyIsAtTheNextStep) {
+    Box("ground", {0, 0, 0}, {30, 1, 10});
+    GameObject* hero = Box("hero", {0, 1, 0});
+    Body(hero, {.freezeRotation = true});
+    Steps(10);
+    hero->transform().SetPosition({5, 1, 0});  // a lane change
+    Steps(1);
+    EXPECT_NEAR(hero->transform().position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.02f);
+    EXPECT_NEAR(world.RayCast({5, 10, 0}, {0, -1, 0})->point.y, hero->transform().position().y + 0.5f, 1e-3f);
+}
+
+TEST_F(BodyTest, KinematicBodyFollowsItsTransformAndCarriesWhatRestsOnIt) {
+    GameObject* platform = Box("platform", {0, 0, 0}, {4, 1, 4});
+    engine::RigidBody* kin = Body(platform, {.kinematic = true});
+    GameObject* box = Box("box", {0, 1, 0});
+    Body(box, {.freezeRotation = true});
+    Steps(20);
+    kin->SetVelocity({100, 0, 0});  // ignored: its transform moves it
+    for (int i = 0; i < 100; ++i) {
+        platform->transform().Translate({2.0f * kStep, 0, 0});
+        Steps(1);
+    }
+    EXPECT_NEAR(platform->transform().position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(kin->velocity().x, 2.0f, 0.05f);
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.05f);
+    EXPECT_GT(box->transform().position().x, 3.0f);
+}
+
+TEST_F(BodyTest, FrozenRotationStaysUprightWhenHitOffCentre) {
+    Box("ground", {0, 0, 0}, {30, 1, 30});
+    GameObject* hero = Box("hero", {0, 1, 0});
+    engine::RigidBody* body = Body(hero, {.freezeRotation = true});
+    GameObject* free = Box("free", {6, 1, 0});
+    Body(free);
+    for (float x : {0.4f, 6.4f}) {
+        GameObject* hammer = Box("hammer", {x, 1.4f, 3}, glm::vec3(0.5f));
+        Body(hammer, {.useGravity = false})->SetVelocity({0, 0, -10});
+    }
+    Steps(40);
+    EXPECT_NEAR(std::fabs(glm::dot(hero->transform().rotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-5f);
+    EXPECT_EQ(body->angularVelocity(), glm::vec3(0.0f));
+    EXPECT_LT(std::fabs(glm::dot(free->transform().rotation(), glm::quat(1, 0, 0, 0))), 0.9999f);
+}
+
+TEST_F(BodyTest, SleepingBodyStaysUntilWoken) {
+    GameObject* box = Box("box", {0, 10, 0});
+    engine::RigidBody* body = Body(box);
+    body->Sleep();
+    EXPECT_TRUE(body->IsSleeping());
+    Steps(20);
+    EXPECT_NEAR(box->transform().position().y, 10.0f, 1e-5f);
+    body->WakeUp();
+    EXPECT_FALSE(body->IsSleeping());
+    Steps(40);
+    EXPECT_LT(box->transform().position().y, 9.0f);
+    EXPECT_FALSE(body->IsSleeping());  // a body never falls asleep by itself
+}
+
+TEST_F(BodyTest, CollidersOnChildObjectsShapeTheBodyAndRescaleAtRunTime) {
+    Box("ground", {0, 0, 0}, {10, 1, 10});
+    GameObject* hero = engine.CreateObject("hero");
+    hero->transform().SetPosition({0, 1.5f, 0});
+    Body(hero, {.freezeRotation = true});
+    GameObject* child = Box("collider", {0, 0, 0}, {1, 2, 1});
+    child->SetParent(hero, false);
+    auto* log = hero->AddComponent<EventLog>();
+    Steps(30);
+    EXPECT_NEAR(hero->transform().position().y, 1.5f, 0.03f);
+    ASSERT_EQ(log->begins.size(), 1u);
+    EXPECT_EQ(log->begins.front().contact.thisCollider, child->GetComponent<engine::Collider>());
+    // squashed to half height while rolling: it drops by half of the lost height
+    child->transform().SetLocalScale({1, 1, 1});
+    Steps(30);
+    EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(child->transform().position().y, 1.0f, 0.03f);
+}
+
+TEST_F(BodyTest, InactiveBodyLeavesTheWorldAndReturnsAtItsCurrentTransform) {
+    Box("ground", {0, 0, 0}, {30, 1, 10});
+    GameObject* hero = Box("hero", {0, 1, 0});
+    engine::RigidBody* body = Body(hero, {.freezeRotation = true});
+    Steps(5);
+    hero->SetActive(false);
+    EXPECT_FALSE(body->inWorld());
+    EXPECT_EQ(world.bodyCount(), 0u);
+    hero->transform().SetPosition({-5, 3, 0});
+    Steps(10);
+    EXPECT_NEAR(hero->transform().position().y, 3.0f, 1e-5f);  // not simulated while hidden
+    hero->SetActive(true);
+    EXPECT_TRUE(body->inWorld());
+    Steps(1);
+    EXPECT_NEAR(hero->transform().position().x, -5.0f, 1e-3f);
+    EXPECT_NEAR(hero->transform().position().y, 3.0f, 0.05f);
+    Steps(60);
+    EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.05f);
+}
+
+TEST_F(BodyTest, SwitchingToKinematicAndBack) {
+    GameObject* box = Box("box", {0, 10, 0});
+    engine::RigidBody* body = Body(box);
+    Steps(10);
+    body->SetKinematic(true);
+    const float y = box->transform().position().y;
+    Steps(10);
+    EXPECT_NEAR(box->transform().position().y, y, 1e-5f);
+    body->SetKinematic(false);
+    body->SetVelocity({0, 0, 0});
+    Steps(10);
+    EXPECT_LT(box->transform().position().y, y - 0.1f);
+}
+
+// Colliders and bodies made before the world existed join it at its first frame.
+TEST(PhysicsWorldAdoption, ObjectsMadeBeforeTheWorldJoinIt) {
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+    GameObject* ground = engine.CreateObject("ground");
+    ground->transform().SetLocalScale({10, 1, 10});
+    ground->AddComponent<engine::BoxCollider>();
+    GameObject* box = engine.CreateObject("box");
+    box->transform().SetLocalPosition({0, 3, 0});
+    box->AddComponent<engine::BoxCollider>();
+    box->AddComponent<engine::RigidBody>(engine::RigidBodyDef{.freezeRotation = true});
+    auto& world = engine.AddSystem<engine::PhysicsWorld>();
+    engine.StepFrames(120);
+    EXPECT_EQ(world.colliderCount(), 2u);
+    EXPECT_EQ(world.bodyCount(), 1u);
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace physicstest
