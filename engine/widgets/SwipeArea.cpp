@@ -1,0 +1,41 @@
+// One swipe per press: the first direction that passes the threshold wins.
+#include "engine/widgets/SwipeArea.h"
+
+#include <cmath>
+
+namespace engine {
+
+bool SwipeArea::Classify(glm::vec2 moved, float limit, SwipeDirection& out) {
+    if (std::fabs(moved.x) < limit && std::fabs(moved.y) < limit) return false;
+    if (std::fabs(moved.x) >= std::fabs(moved.y)) out = moved.x < 0 ? SwipeDirection::Left : SwipeDirection::Right;
+    else out = moved.y < 0 ? SwipeDirection::Down : SwipeDirection::Up;
+    return true;
+}
+
+void SwipeArea::OnPointerDown(const PointerEvent& e) {
+    swiped_ = false;
+    if (onPress) onPress(e.position);
+}
+
+void SwipeArea::OnDrag(const PointerEvent& e) {
+    if (swiped_) return;
+    SwipeDirection d;
+    if (!Classify(e.position - e.pressPosition, threshold, d)) return;
+    swiped_ = true;
+    if (onSwipe) onSwipe(d);
+}
+
+void SwipeArea::OnPointerUp(const PointerEvent& e) {
+    if (!swiped_) {
+        SwipeDirection d;
+        // a quick flick may end before any move event passed the threshold
+        if (Classify(e.position - e.pressPosition, threshold, d)) {
+            swiped_ = true;
+            if (onSwipe) onSwipe(d);
+        } else if (onTap) {
+            onTap(e.position);
+        }
+    }
+}
+
+}  // namespace engine
