@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -276,6 +277,11 @@ public:
     static inline int32_t clickRate = 0;
     static inline int32_t totalUseGame = 0;
     static inline std::string gameGuide = "YES";
+    // Applies valueSensitivity to the swipe thresholds; the main page that reads the swipes sets it.
+    static inline std::function<void()> applySensitivity;
+    static void UpdateValueSensitivity() {
+        if (applySensitivity) applySensitivity();
+    }
     static inline int32_t stepGuide = 0;
     static inline int32_t showDownBoat = 0;
     static inline int32_t versionCode = 1;

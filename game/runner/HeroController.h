@@ -1,0 +1,267 @@
+// The player's character in a run: lanes, jumps, rolls, ground probes, its clips and its frame order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/PhysicsQuery.h"
+#include "game/core/Modules.h"
+#include "game/runner/HeroServices.h"
+#include "game/runner/StatusHero.h"
+#include "game/runner/TypeAniRun.h"
+
+namespace engine {
+class Animation;
+class Collider;
+class RigidBody;
+}
+
+// Buffered move: asked for while another action ran, performed when it ends.
+enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 };
+
+// The hero stays at depth 0 and moves only sideways and up and down; the world comes towards it.
+// Its behaviour is spread over sources by topic: lanes, jump, roll, ground, body, clips, guide, checks.
+class HeroController : public engine::ComponentOf<HeroController> {
+public:
+    using ObjectRef = Modules::ObjectRef;
+    using GameObject = engine::GameObject;
+    // Alternatives of one clip field; one is drawn at each start.
+    using ClipList = std::vector<std::string>;
+
+    // Tuning: lanes and speed factors.
+    float moveLeftRight = 5.0f;
+    float speedMoveLeftRight = 1.0f;
+    float numSpeedAct = 2.0f;
+    float numSpeedAni = 3.0f;
+
+    // Parts of the hero object.
+    ObjectRef pointCheckRay;
+    engine::Handle<engine::RigidBody> myRigid;
+    ObjectRef myCollider;
+    engine::Handle<engine::Animation> aniHero;
+    float originScaleX = 1.0f;
+    float originScaleY = 1.0f;
+    float originPointY = 0.5f;
+
+    // Coarse state and the menu copy.
+    StatusHero statusHero = StatusHero::run;
+    int32_t onlyShowMenu = 0;
+    bool deactiveAfferInstan = false;
+
+    // Lane change.
+    int32_t numberLaneOld = 0;
+    int32_t numberLaneNew = 0;
+    int32_t sightCheckMove = 1;
+    float speedMove = 1.0f;
+    bool mesStartMove = false;
+    bool doneMoveLeftRight = true;
+    bool stopMoveLeftRight = false;
+    // Wall-ride side lock: 0 none, 1 left blocked, 2 right blocked.
+    int32_t handleJumpSkisWall = 0;
+    bool checkInAir = false;
+    glm::vec3 oldPointBefore{0.0f};
+    MoreMove addMoreMove = MoreMove::none;
+
+    // Guide widgets, found by name under the guide panel.
+    ObjectRef textGuide, arrowGuide, keyUp, keyDown, keyLeft, keyRight, keySpace;
+    bool showRemindCatch = false;
+    // The guide shows an arrow on a touch device and key hints on a computer.
+    bool touchDevice = false;
+
+    // Tuning: jumps. Flight heights are absolute; normal and power heights are above take-off.
+    float jumpNormalHeight = 5.0f;
+    float speedJumpNormal = 1.0f;
+    float jumpPowerHeight = 7.0f;
+    float speedJumpPower = 1.0f;
+    float jumpJumperHeight = 20.0f;
+    float speedJumpJumper = 1.0f;
+    float jumpRocketHeight = 20.0f;
+    float speedJumpRocket = 1.0f;
+    float jumpCableHeight = 20.0f;
+    float speedJumpCable = 1.0f;
+    float jumpJetBallHeight = 20.0f;
+    float speedJumpJetBall = 1.0f;
+    float jumpBonusHeight = 10.0f;
+    float speedJumpBonus = 1.0f;
+    float timeFallNormal = 0.25f;
+    float timeFallPower = 0.25f;
+    float timeFallJumper = 0.25f;
+
+    // The running rise, hang and fall.
+    float speedJump = 1.0f;
+    float maxHeightJump = 100.0f;
+    float timeLerpJump = 100.0f;
+    float timeBeginJump = 0.0f;
+    bool mesStartJump = false;
+    bool doneJumpHero = true;
+    bool mesSwipeJump = false;
+    bool checkFalling = false;
+    float countTimeFallNormal = 0.0f;
+    float countTimeFallPower = 0.0f;
+    float countTimeFallJumper = 0.0f;
+    bool isDown = false;
+    bool hideMeshBonus = false;
+    bool overBonusRoad = false;
+    std::string typeRunOn = "Null";
+
+    // Shared with the collision handling: the ground object, the side bounce and stumbles.
+    uint64_t checkEnterExitCol = 0;
+    std::vector<engine::Handle<engine::Collider>> listCollCheck;
+    bool mesStartBack = false;
+    bool doneBackHero = true;
+    bool stumbleSlow = false;
+    bool stumbleSide = false;
+    ObjectRef effectStunned;
+    bool usingNextGate = false;
+    float oldSpeedRun = -1.0f;
+    bool useBag = false;
+    Modules::ClipRef audioJumpJumper;
+
+    // Clips.
+    TypeAniRun typeAniRun = TypeAniRun::runNormal;
+    TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+    ClipList aniRunNormal, aniRunSneaker, aniRunMagnet, aniRunSneakerMagnet;
+    ClipList aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet;
+    ClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
+    ClipList aniDownNormal, aniDownMagnet;
+    ClipList aniFallNormal, aniFallMagnet;
+
+    // Not owned; the neutral services when unset.
+    HeroServices* services = nullptr;
+    HeroServices& Services() const { return services ? *services : HeroServices::Neutral(); }
+
+    // Lifecycle and frame order.
+    void Awake() override;
+    void Update() override;
+    void OnContactBegin(const engine::Contact& contact) override;
+    void OnContactEnd(const engine::Contact& contact) override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+    void ReStart(float heightHero);
+    void SetupShowMenu(int indexValue);
+    void ResetStatus();
+    void RemoveSpeedSlow();
+    bool IsFinishJump() const { return doneJumpHero; }
+
+    // Lanes.
+    void MoveLeft(bool checkMoreMove = false);
+    void MoveRight(bool checkMoreMove = false);
+    int GetTotalLaneNow() const;
+    // Whether a lane change may start while heading for targetLane with this many lanes.
+    static bool LaneBoundAllows(int totalLanes, int targetLane);
+    bool CheckCrossroads(bool left);
+    void AutoControlLast();
+
+    // Jump and roll.
+    void MoveUp(bool checkMoreMove = false);
+    void MoveDown(bool checkMoreMove = false);
+    void JumpHero(bool useWaterRamp = false);
+    bool ResetDown(bool addFore, bool checkDown);
+    bool SetFallingAfterAction(bool addForce, bool checkDown);
+    void HandleOnTerrain();
+
+    // Body.
+    void AddForceHero(float value = 5.0f);
+    void RemoveForceHero(bool sleep = true);
+    void SetRigibodyNormal();
+
+    // Ground probes.
+    bool CheckOnTheAir() const;
+    bool CheckNearGround(float heightCheck) const;
+    float GetGroundNear() const;
+
+    // Guide.
+    void RemoveGuide();
+    void ShowRemindCatchFlyCam();
+    void HideRemindCatchFlyCam();
+
+    // Periodic check: hoverbike allowance under roofs and the lane-stay task time.
+    void CheckCeintBlock();
+
+    // Clips.
+    void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni = true, float speedMore = 1.0f,
+                    float speedAdd = 0.0f, float maxSpeed = -1.0f);
+    void ReturnRunBasic();
+    void SetReturnRunBasic(bool autoReturn = true);
+    bool CheckAniRunBasic() const;
+    bool CheckAniAllowReturnRun() const;
+    bool CheckAniAllowJump() const;
+    bool CheckAniAllowDown() const;
+    void SetAniFalling();
+
+    // Whether a flight power-up (trampoline, jetpack, cable, jet ball) is running.
+    static bool FlightInUse();
+
+private:
+    // Lanes.
+    void MoveSideways(bool left);
+    bool MoveHero(bool moveLeft);
+    void RunMoveHero();
+    void SetDoneMoveLeftRight();
+    void SetRunCrossroads(const HeroServices::CrossroadsTurn& turn, bool left);
+    void PlaySwipeSound(HeroServices::Swipe swipe, const Modules::ClipRef& fallback);
+
+    // Jump.
+    // Returns whether the kind is a flight (trampoline, jetpack, cable, jet ball).
+    bool ChooseJumpKind(bool useWaterRamp, float y);
+    void ChoosePowerJump(bool useWaterRamp, float y);
+    void StartFlight(float speed, float height, float lerp);
+    void ReportJumpTasks();
+    void RunJumpHero();
+    void SetFallJumpHero();
+    // Adds the frame time while the counter is below the limit; true while the hero stays at the top.
+    bool HoldFor(float& counter, float limit);
+    // The absolute height of the running flight, or -1 without one.
+    float FlightHeight() const;
+    // True when the leap is over and the hang and fall follow.
+    bool RunBonusLeapTop();
+    bool BonusLeapKind() const;
+    void ShowHeroModels(bool show);
+
+    // Roll.
+    void ReportRollTasks();
+    void StartBoatBoost();
+
+    // Body.
+    void StopBody(bool sleep);
+    void SetBodyKinematic(bool kinematic);
+    void SetBodyGravity(bool gravity);
+    void SetBodyInterpolate(bool interpolate);
+    void WakeBodyIfSleeping();
+
+    // Ground.
+    glm::vec3 RayStart() const;
+    // Ignores the hero's own layer; triggers count only when asked.
+    bool CastRay(const glm::vec3& origin, const glm::vec3& direction, engine::RayHit& hit,
+                 bool hitTriggers = false) const;
+    bool IsWalkableGround(const GameObject& object) const;
+    void OnLeaveGround();
+    // Whether a contact touches the bottom of the hero's collider.
+    bool FromBelow(const engine::Contact& contact) const;
+
+    // Clips.
+    const std::string* PickClip(const ClipList& list) const;
+    // A random clip of the list; false when the list is empty.
+    bool PlayClip(const ClipList& list, TypeAniRun kind, bool loop, float speedMore, float speedAdd = 0.0f,
+                  float maxSpeed = -1.0f);
+    bool ClipPlaying() const;
+    void PlayRunClip();
+    void PlayLaneClip(bool left);
+    void PlayJumpClip();
+    void PlayRollClip();
+
+    // Guide.
+    void AdvanceGuide(int fromStep);
+    void SetGuideKey(const ObjectRef& key, const char* trigger);
+    void RotateGuideArrow(float degrees);
+
+    // Checks.
+    void ScheduleRunTimers();
+
+    bool fallOutHandled_ = false;
+};

@@ -1,0 +1,140 @@
+// The hero's clips: starting one at its speed and wrap mode, and the return to the run loop when an action ends.
+#include "game/runner/HeroController.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+bool KindIn(TypeAniRun kind, TypeAniRun first, TypeAniRun last) {
+    const auto k = static_cast<int32_t>(kind);
+    return k >= static_cast<int32_t>(first) && k <= static_cast<int32_t>(last);
+}
+
+}
+
+void HeroController::CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore,
+                                float speedAdd, float maxSpeed) {
+    engine::Animation* player = aniHero.Get();
+    if (!player || aniClip.empty() || !player->HasClip(aniClip)) return;
+    Services().CheckFinishTakeBag();
+    mesAniRunNow = typeAni;
+    const float speed = numSpeedAni * speedMore + speedAdd;
+    const bool capped = maxSpeed != -1.0f && speed > maxSpeed;
+    player->PlayFromStart(aniClip, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once, capped ? maxSpeed : speed);
+}
+
+const std::string* HeroController::PickClip(const ClipList& list) const {
+    if (list.empty()) return nullptr;
+    if (list.size() == 1) return &list.front();
+    return &list[static_cast<size_t>(engine().random().Range(0, static_cast<int>(list.size())))];
+}
+
+bool HeroController::PlayClip(const ClipList& list, TypeAniRun kind, bool loop, float speedMore, float speedAdd,
+                              float maxSpeed) {
+    const std::string* clip = PickClip(list);
+    if (!clip) return false;
+    CallAniNew(*clip, kind, loop, speedMore, speedAdd, maxSpeed);
+    return true;
+}
+
+void HeroController::PlayRunClip() {
+    switch (typeAniRun) {
+        case TypeAniRun::runNormal:
+            PlayClip(Modules::usePower ? aniRunSneaker : aniRunNormal, TypeAniRun::runNormal, true, 1.0f,
+                     Modules::moreSpeedAni, Modules::maxSpeedAni);
+            break;
+        case TypeAniRun::runMagnet:
+            PlayClip(Modules::usePower ? aniRunSneakerMagnet : aniRunMagnet, TypeAniRun::runMagnet, true, 1.0f,
+                     Modules::moreSpeedAni, Modules::maxSpeedAni);
+            break;
+        default:
+            // the ride and flight run loops come with their power-ups
+            break;
+    }
+}
+
+void HeroController::PlayLaneClip(bool left) {
+    // lane clips play at 0.6 of the base speed: with the defaults a lean as long as the lane change
+    if (typeAniRun == TypeAniRun::runNormal)
+        PlayClip(left ? aniLeftNormal : aniRightNormal, left ? TypeAniRun::moveNormalLeft : TypeAniRun::moveNormalRight,
+                 false, 0.6f);
+    else if (typeAniRun == TypeAniRun::runMagnet)
+        PlayClip(left ? aniLeftMagnet : aniRightMagnet, left ? TypeAniRun::moveMagnetLeft : TypeAniRun::moveMagnetRight,
+                 false, 0.6f);
+}
+
+void HeroController::PlayJumpClip() {
+    const bool power = Modules::usePower;
+    // a power jump loops its somersault until the landing replaces it
+    if (typeAniRun == TypeAniRun::runNormal)
+        PlayClip(power ? aniJumpPower : aniJumpNormal, power ? TypeAniRun::jumpPower : TypeAniRun::jumpNormal, power,
+                 1.25f);
+    else if (typeAniRun == TypeAniRun::runMagnet)
+        PlayClip(power ? aniJumpMagnetPower : aniJumpMagnet,
+                 power ? TypeAniRun::jumpMagnetPower : TypeAniRun::jumpMagnet, power, 1.25f);
+    statusHero = StatusHero::jump;
+}
+
+void HeroController::PlayRollClip() {
+    if (typeAniRun == TypeAniRun::runNormal)
+        PlayClip(aniDownNormal, TypeAniRun::downNormal, false, 1.0f);
+    else if (typeAniRun == TypeAniRun::runMagnet)
+        PlayClip(aniDownMagnet, TypeAniRun::downMagnet, false, 1.0f);
+}
+
+void HeroController::SetAniFalling() {
+    if (typeAniRun == TypeAniRun::runNormal)
+        PlayClip(aniFallNormal, TypeAniRun::fallNormal, false, 1.0f);
+    else if (typeAniRun == TypeAniRun::runMagnet)
+        PlayClip(aniFallMagnet, TypeAniRun::fallMagnet, false, 1.0f);
+    statusHero = StatusHero::fall;
+}
+
+bool HeroController::CheckAniRunBasic() const {
+    return KindIn(mesAniRunNow, TypeAniRun::runNormal, TypeAniRun::runJumper);
+}
+
+bool HeroController::CheckAniAllowReturnRun() const {
+    return !KindIn(mesAniRunNow, TypeAniRun::jumpNormal, TypeAniRun::fallJumper);
+}
+
+bool HeroController::CheckAniAllowJump() const {
+    return !KindIn(mesAniRunNow, TypeAniRun::jumpNormal, TypeAniRun::jumpSkisMagnetPower) && !FlightInUse();
+}
+
+bool HeroController::CheckAniAllowDown() const {
+    return !FlightInUse();
+}
+
+bool HeroController::ClipPlaying() const {
+    const engine::Animation* player = aniHero.Get();
+    return player && player->IsPlaying();
+}
+
+void HeroController::ReturnRunBasic() {
+    if (Modules::statusGame == StatusGame::flyScene) Services().ReturnRunFlyScene(*this);
+    if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !ClipPlaying())
+        Services().ShowPanelCrack();
+    if (Modules::statusGame != StatusGame::play || ClipPlaying()) return;
+    // a one-shot action clip has ended
+    Services().CheckFinishTakeBag();
+    if (!CheckAniRunBasic()) SetReturnRunBasic(true);
+}
+
+void HeroController::SetReturnRunBasic(bool autoReturn) {
+    if (ResetDown(true, true)) return;
+    if (overBonusRoad) return;
+    if (autoReturn && !CheckAniAllowReturnRun()) {
+        // a jump or fall clip ended in the air: keep falling until the landing brings the run back
+        if (checkFalling) SetAniFalling();
+        return;
+    }
+    PlayRunClip();
+    statusHero = StatusHero::run;
+    if (stumbleSlow) {
+        RemoveSpeedSlow();
+        stumbleSlow = false;
+    }
+    if (Modules::statusGame == StatusGame::play) AutoControlLast();
+}

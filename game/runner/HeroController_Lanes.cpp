@@ -1,0 +1,132 @@
+// Lane changes: requests, bounds, refusals, the sideways step and its finish.
+#include "game/runner/HeroController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+void HeroController::MoveLeft(bool) {
+    MoveSideways(true);
+}
+
+void HeroController::MoveRight(bool) {
+    MoveSideways(false);
+}
+
+void HeroController::MoveSideways(bool left) {
+    if (Modules::statusGame != StatusGame::play || Modules::runCrossroads || Modules::lockControll) return;
+    if (CheckCrossroads(left)) return;
+    // flying or on the bonus road the outer lanes cannot be left sideways
+    const bool outward = left ? numberLaneNew < 0 : numberLaneNew > 0;
+    if (outward && (Modules::useBonus || FlightInUse())) return;
+
+    AdvanceGuide(left ? 0 : 1);
+    const auto swipe = left ? HeroServices::Swipe::left : HeroServices::Swipe::right;
+    if (Modules::useBoat)
+        Services().PlaySound(Modules::audioBoatSwipeMove);
+    else
+        PlaySwipeSound(swipe, Modules::audioSwipeMove);
+
+    MoveHero(left);
+
+    // the sound and the lean play even when the lane bound refused the move
+    const bool jumpWithoutFlight = !doneJumpHero && !FlightInUse();
+    if (!jumpWithoutFlight && !checkFalling) PlayLaneClip(left);
+    Modules::flyCamCatch = false;
+}
+
+void HeroController::PlaySwipeSound(HeroServices::Swipe swipe, const Modules::ClipRef& fallback) {
+    if (Modules::useSkis) {
+        const Modules::ClipRef own = Services().SkisSwipeSound(swipe);
+        if (own) {
+            Services().PlaySound(own);
+            return;
+        }
+    }
+    Services().PlaySound(fallback);
+}
+
+bool HeroController::LaneBoundAllows(int totalLanes, int targetLane) {
+    // the hero may head one lane beyond the outer lane; the side wall there bounces it back
+    switch (totalLanes) {
+        case 5: return targetLane >= -2 && targetLane <= 2;
+        case 4: return targetLane >= -1 && targetLane <= 2;
+        default: return targetLane >= -1 && targetLane <= 1;
+    }
+}
+
+bool HeroController::MoveHero(bool moveLeft) {
+    if (!LaneBoundAllows(GetTotalLaneNow(), numberLaneNew)) return false;
+    // changing its mind mid-change, the hero starts from the lane it was heading for
+    if (!doneMoveLeftRight) numberLaneOld = numberLaneNew;
+
+    if ((handleJumpSkisWall == 1 && moveLeft) || (handleJumpSkisWall == 2 && !moveLeft)) {
+        numberLaneNew = numberLaneOld;
+        return false;
+    }
+    if (handleJumpSkisWall != 0) {
+        handleJumpSkisWall = 0;
+        stopMoveLeftRight = false;
+    }
+    if (!doneBackHero) {
+        mesStartBack = false;
+        doneBackHero = true;
+        numberLaneOld = numberLaneNew;
+        listCollCheck.clear();
+    }
+    ResetDown(false, false);
+
+    speedMove = numSpeedAct * speedMoveLeftRight;
+    if (Services().IsHoverbike() || Modules::useBoat) speedMove *= 1.5f;
+    Services().SetCameraFollowDelay(0.1f);
+    const glm::vec3 position = transform().position();
+    oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, position.y, position.z);
+
+    doneMoveLeftRight = false;
+    StopBody(true);
+    if (!FlightInUse()) SetBodyInterpolate(true);
+    addMoreMove = MoreMove::none;
+    mesStartMove = true;
+    stopMoveLeftRight = false;
+    mesSwipeJump = false;
+    numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
+    sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
+    Services().ResetCountTimeStay();
+    checkInAir = CheckOnTheAir();
+    return true;
+}
+
+void HeroController::RunMoveHero() {
+    if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect)
+        mesStartMove = false;
+    if (!mesStartMove || stopMoveLeftRight) return;
+
+    const float dt = engine().time().deltaTime;
+    const glm::vec3 position = transform().position();
+    float y = position.y;
+    // a change begun in the air sinks with the fall until the hero lands
+    if (checkFalling && checkInAir) y -= 15.0f * dt;
+    const float x = position.x + speedMove * dt * static_cast<float>(sightCheckMove);
+    transform().SetPosition(glm::vec3(x, y, 0.0f));
+
+    const float targetX = static_cast<float>(numberLaneNew) * moveLeftRight;
+    if ((targetX - x) * static_cast<float>(sightCheckMove) <= 0.0f) SetDoneMoveLeftRight();
+}
+
+void HeroController::SetDoneMoveLeftRight() {
+    handleJumpSkisWall = 0;
+    RemoveSpeedSlow();
+    mesStartMove = false;
+    doneMoveLeftRight = true;
+    glm::vec3 position = transform().position();
+    position.x = static_cast<float>(numberLaneNew) * moveLeftRight;
+    transform().SetPosition(position);
+    numberLaneOld = numberLaneNew;
+    oldPointBefore = position;
+    // a jump that began during this change keeps its own fall, without the extra push
+    SetFallingAfterAction(!mesSwipeJump, true);
+    AutoControlLast();
+    if (stumbleSide) {
+        RemoveSpeedSlow();
+        stumbleSide = false;
+    }
+}

@@ -1,0 +1,113 @@
+// Rolls: the request with its refusals, the squashed collider, the hard push down, and the roll's end.
+#include "game/runner/HeroController.h"
+
+#include "engine/core/GameObject.h"
+
+void HeroController::MoveDown(bool checkMoreMove) {
+    if (Modules::statusGame != StatusGame::play || Modules::lockControll) return;
+    // during a flight power-up a roll request does nothing at all, not even wait in the buffer
+    if (FlightInUse()) return;
+    if (isDown || !CheckAniAllowDown()) {
+        if (checkMoreMove) addMoreMove = MoreMove::down;
+        return;
+    }
+    AdvanceGuide(3);
+    if (Services().IsHoverbike() || Modules::useBoat) {
+        Services().PlaySound(Modules::audioBoatSpeedUp);
+    } else if (Modules::useSkis) {
+        const Modules::ClipRef own = Services().SkisSwipeSound(HeroServices::Swipe::down);
+        Services().PlaySound(own ? own : Modules::audioSwipeDown);
+    } else {
+        Services().PlaySound(Modules::audioSwipeDown);
+    }
+
+    SetRigibodyNormal();
+    // five times the normal push: a roll in the air brings the hero straight down
+    AddForceHero(25.0f);
+    ReportRollTasks();
+    PlayRollClip();
+
+    if (GameObject* collider = myCollider.Get()) {
+        glm::vec3 scale = collider->transform().localScale();
+        glm::vec3 local = collider->transform().localPosition();
+        scale.y = originScaleY * 0.5f;
+        local.y = originPointY * 0.5f;
+        collider->transform().SetLocalScale(scale);
+        collider->transform().SetLocalPosition(local);
+    }
+    // a roll that cuts a power jump short ends its extra speed with it
+    if (!doneJumpHero) Modules::speedSneakerJump = 0.0f;
+    isDown = true;
+    statusHero = StatusHero::down;
+    mesStartJump = false;
+    doneJumpHero = true;
+    addMoreMove = MoreMove::none;
+
+    if (handleJumpSkisWall != 0 || mesStartBack) {
+        mesStartBack = false;
+        doneBackHero = true;
+        mesStartMove = false;
+        doneMoveLeftRight = true;
+        stopMoveLeftRight = true;
+        glm::vec3 position = transform().position();
+        position.x = static_cast<float>(numberLaneOld) * moveLeftRight;
+        transform().SetPosition(position);
+    }
+    Modules::flyCamCatch = false;
+
+    if (Modules::useSkis && !Modules::useBoat) Services().PlaySkisFlame();
+    if (Modules::useBoat) StartBoatBoost();
+}
+
+void HeroController::ReportRollTasks() {
+    HeroServices& s = Services();
+    s.HandleTask(6, 1, 10);
+    s.HandleTask(9, 1, 30);
+    s.HandleTask(44, 1, 40);
+    s.HandleTask(93, 1, 3000);
+    s.HandleTask(107, 1, 250);
+    s.HandleTask(119, 1, 100);
+    s.HandleTask(150, 1, 1000);
+    if (numberLaneOld == 0)
+        s.HandleTask(112, 1, 500);
+    else if (numberLaneOld < 0)
+        s.HandleTask(139, 1, 200);
+    else
+        s.HandleTask(147, 1, 300);
+    if (typeRunOn == "GroundTrain") {
+        s.HandleTask(51, 1, 30);
+        s.HandleTask(69, 1, 200);
+    } else if (typeRunOn == "MonoTrain") {
+        s.HandleTask(54, 1, 30);
+        s.HandleTask(69, 1, 200);
+    }
+}
+
+void HeroController::StartBoatBoost() {
+    Modules::speedBoatUp = 0.18f;
+    Services().PlaySpeedParticles();
+    // rolling again within the boost restarts its ten seconds
+    CancelInvoke("RemoveBoatSpeedUp");
+    Invoke("RemoveBoatSpeedUp", 10.0f, [] { Modules::speedBoatUp = 0.0f; });
+    if (Modules::showDownBoat == 0) {
+        Modules::showDownBoat = 1;
+        Services().SaveSetting("ShowDownBoat", 1);
+        if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
+    }
+}
+
+bool HeroController::ResetDown(bool addFore, bool checkDown) {
+    if (!isDown) return false;
+    handleJumpSkisWall = 0;
+    RemoveSpeedSlow();
+    isDown = false;
+    if (GameObject* collider = myCollider.Get()) {
+        glm::vec3 scale = collider->transform().localScale();
+        glm::vec3 local = collider->transform().localPosition();
+        scale.y = originScaleY;
+        local.y = originPointY;
+        collider->transform().SetLocalScale(scale);
+        collider->transform().SetLocalPosition(local);
+    }
+    return SetFallingAfterAction(addFore, checkDown);
+}

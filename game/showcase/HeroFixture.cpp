@@ -1,0 +1,132 @@
+// Builds the hero's test track from its fixture file.
+#include "game/showcase/HeroFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/ClipLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/Modules.h"
+#include "game/runner/HeroController.h"
+#include "game/runner/HeroTemplate.h"
+#include "game/ui/PageMainGame.h"
+
+using nlohmann::json;
+
+namespace {
+
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool ReadVec3(const json& node, const char* field, glm::vec3& out) {
+    if (!node.contains(field)) return true;
+    const json& v = node[field];
+    if (!v.is_array() || v.size() != 3) return false;
+    for (const json& n : v)
+        if (!n.is_number()) return false;
+    out = glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    return true;
+}
+
+}
+
+std::optional<HeroServices::CrossroadsTurn> HeroFixture::Services::FindCrossroads(
+    const engine::GameObject& object) const {
+    const auto it = crossroads.find(&object);
+    if (it == crossroads.end()) return std::nullopt;
+    return it->second;
+}
+
+bool HeroFixture::BuildTrack(engine::Engine& engine, const std::string& trackFile, std::string& error) {
+    std::string text;
+    if (!ReadText(trackFile, text)) {
+        error = "fixture track: cannot read " + trackFile;
+        return false;
+    }
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.contains("objects") || !root["objects"].is_array()) {
+        error = "fixture track: expected {\"objects\": [...]}";
+        return false;
+    }
+    engine::GameObject* track = engine.CreateObject("FixtureTrack");
+    std::map<engine::GameObject*, std::string> crossroadsChunks;
+    for (const json& node : root["objects"]) {
+        const std::string name = node.value("name", std::string());
+        const std::string where = "fixture track object \"" + name + "\"";
+        engine::GameObject* piece = engine.CreateObject(name, track);
+        glm::vec3 position(0.0f), scale(1.0f);
+        if (!ReadVec3(node, "position", position) || !ReadVec3(node, "scale", scale)) {
+            error = where + ": position and scale take three numbers";
+            return false;
+        }
+        if (!piece->SetLayer(node.value("layer", std::string("Default")))) {
+            error = where + ": layer must be one of \"Default\", \"ZRN-Terrain\", \"ZRN-Barrier\", ...";
+            return false;
+        }
+        if (node.contains("tag")) piece->SetTag(node["tag"].get<std::string>());
+        piece->transform().SetLocalPosition(position);
+        piece->transform().SetLocalScale(scale);
+        auto* box = piece->AddComponent<engine::BoxCollider>();
+        box->SetTrigger(node.value("trigger", false));
+        if (node.contains("crossroads")) crossroadsChunks[piece] = node["crossroads"].get<std::string>();
+        piece->SetActive(node.value("active", true));
+        pieces_[name] = piece;
+    }
+    for (const auto& [marker, chunkName] : crossroadsChunks) {
+        engine::GameObject* chunk = Find(chunkName);
+        if (!chunk) {
+            error = "fixture track: crossroads marker \"" + marker->name() + "\" names no object \"" + chunkName + "\"";
+            return false;
+        }
+        services.crossroads[marker] = {chunk, chunk};
+    }
+    return true;
+}
+
+bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, const std::string& heroFile,
+                        const std::string& clipsFile, std::string& error) {
+    if (!engine.GetSystem<engine::PhysicsWorld>()) engine.AddSystem<engine::PhysicsWorld>();
+    if (!BuildTrack(engine, trackFile, error)) return false;
+
+    engine::ClipLibrary clips;
+    if (!clips.LoadFile(clipsFile, error)) return false;
+    HeroTemplate heroTemplate;
+    if (!heroTemplate.LoadFile(heroFile, error)) return false;
+    hero = heroTemplate.Build(engine, clips);
+    controller = hero->GetComponent<HeroController>();
+    controller->services = &services;
+    Modules::mainCharacter = hero;
+
+    engine::GameObject* mainGame = engine.CreateObject("MainGame");
+    engine::GameObject* mainCamera = engine.CreateObject("MainCamera", mainGame);
+    page = mainCamera->AddComponent<PageMainGame>();
+    Modules::containMainGame = mainGame;
+    return true;
+}
+
+bool HeroFixture::Build(engine::Engine& engine, const std::string& sourceDir, std::string& error) {
+    return Build(engine, sourceDir + "/tests/fixtures/track/track.json", sourceDir + "/content/heroes/hero.json",
+                 sourceDir + "/content/clips.json", error);
+}
+
+engine::GameObject* HeroFixture::Find(const std::string& name) const {
+    const auto it = pieces_.find(name);
+    return it == pieces_.end() ? nullptr : it->second;
+}
+
+void HeroFixture::StartRun() {
+    Modules::statusGame = StatusGame::play;
+    Modules::gameGuide = "NO";
+    controller->ReStart(0.0f);
+}

@@ -1,0 +1,49 @@
+// The hero's test track: still pieces from a fixture file, the hero from its template, and the main page
+// that reads input for it. Tests drive it headless; `--fixture` shows it in the window.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/runner/HeroServices.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}
+
+class HeroController;
+class PageMainGame;
+
+class HeroFixture {
+public:
+    static constexpr const char* kSceneName = "HeroFixture";
+
+    // The fixture's crossroads markers stand in for the chunk markers of the real track.
+    class Services : public HeroServices {
+    public:
+        std::map<const engine::GameObject*, CrossroadsTurn> crossroads;
+        std::optional<CrossroadsTurn> FindCrossroads(const engine::GameObject& object) const override;
+    };
+
+    engine::GameObject* hero = nullptr;
+    HeroController* controller = nullptr;
+    PageMainGame* page = nullptr;
+    Services services;
+
+    // Builds into the engine (adding a physics world when it has none): the track of trackFile, the hero of
+    // heroFile with the clips of clipsFile, and the main page. On a refused file sets error and returns false.
+    bool Build(engine::Engine& engine, const std::string& trackFile, const std::string& heroFile,
+               const std::string& clipsFile, std::string& error);
+    // Builds from the files under a source tree (content/ and tests/fixtures/track/).
+    bool Build(engine::Engine& engine, const std::string& sourceDir, std::string& error);
+    // A track piece by name, or null.
+    engine::GameObject* Find(const std::string& name) const;
+    // Starts a run the way the main page does: play state, then the hero's restart.
+    void StartRun();
+
+private:
+    bool BuildTrack(engine::Engine& engine, const std::string& trackFile, std::string& error);
+    std::map<std::string, engine::GameObject*> pieces_;
+};

@@ -1,0 +1,60 @@
+// The main page: for now its input reading, which turns keys, swipes and double taps into the hero's moves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+class HeroController;
+
+// Which way one press swiped.
+enum class SwipeWay { none, up, down, left, right };
+
+class PageMainGame : public engine::ComponentOf<PageMainGame> {
+public:
+    // Input state: thresholds in pixels of the 480 x 800 reference screen.
+    glm::vec2 startPos{0.0f};
+    float minSwipeDistX = 50.0f;
+    float minSwipeDistY = 50.0f;
+    float originSwipeDistX = 50.0f;
+    float originSwipeDistY = 50.0f;
+    bool firstSwipe = false;
+    int32_t pressDown = 0;
+    float oldTimeTap = 0.0f;
+    std::string oldSwipe;
+
+    // What the rest of the page does; each is skipped while unset.
+    std::function<void()> onUseHoverboard;
+    std::function<void()> onPauseGame;
+    std::function<void()> onOpenSettings;
+    std::function<bool()> dialogShowing;
+
+    // The step the sensitivity setting (0 to 100) adds to both thresholds.
+    static int SensitivityStep(int valueSensitivity);
+    // The swipe a pointer moved by delta from where the press began makes on a screen of this size, or none.
+    static SwipeWay ReadSwipe(glm::vec2 delta, glm::vec2 screenSize, float minDistX, float minDistY);
+
+    void UpdateValueSensitivity();
+    void UseHoverboard();
+
+    // The full-screen swipe area's pointer calls.
+    void InputButtonDown(glm::vec2 position);
+    void InputButtonStay(glm::vec2 position);
+    void InputButtonUp();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    HeroController* Hero() const;
+    void ReadKeys();
+    void ReadPointer();
+    void Swipe(SwipeWay way);
+
+    int activePointer_ = -1;
+};

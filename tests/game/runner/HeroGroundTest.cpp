@@ -1,0 +1,153 @@
+// Ground probes and fall-out rules on the test track, and the half-second roof check.
+#include <gtest/gtest.h>
+
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "tests/game/runner/HeroTrack.h"
+
+namespace {
+
+// Records what the hero asks of the rest of the game.
+struct Recorder : HeroFixture::Services {
+    int downBonus = 0, downTemple = 0, gameOver = 0, boat = 0;
+    std::vector<bool> hoverbike;
+    std::vector<std::pair<int, float>> stayTasks;
+    float stay = 0;
+    void DownBonusRoad() override { ++downBonus; }
+    void DownTemple() override { ++downTemple; }
+    void GameOver() override { ++gameOver; }
+    void CallBoat() override { ++boat; }
+    void SetAllowHoverbike(bool allow) override { hoverbike.push_back(allow); }
+    float AddCountTime(float seconds) override { return stay += seconds; }
+    void HandleTaskStay(int task, float value, float) override { stayTasks.emplace_back(task, value); }
+};
+
+struct GroundTrack : HeroTrack {
+    Recorder recorder;
+    GroundTrack() {
+        recorder.crossroads = fixture.services.crossroads;
+        hero().services = &recorder;
+    }
+    void Teleport(glm::vec3 p) {
+        fixture.hero->transform().SetPosition(p);
+    }
+    engine::GameObject& Plate(glm::vec3 position, const char* layer = "Default") {
+        engine::GameObject* plate = engine->CreateObject("Plate");
+        plate->SetLayer(layer);
+        plate->transform().SetPosition(position);
+        plate->transform().SetLocalScale({3, 0.2f, 3});
+        plate->AddComponent<engine::BoxCollider>();
+        return *plate;
+    }
+};
+
+}
+
+TEST(HeroGround, GroundNearIsTheFirstWalkableSurfaceBelowTheMiddleLane) {
+    {
+        GroundTrack track;
+        track.StartRun();
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.0f);
+    }
+    {
+        // a prop that is not ground is looked through
+        GroundTrack track;
+        track.StartRun();
+        track.Plate({0, 0.5f, 0});
+        track.Step();
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.0f);
+    }
+    {
+        // water counts 2.5 higher, where the boat floats
+        GroundTrack track;
+        track.StartRun();
+        track.piece("Water").transform().SetLocalPosition({0, 0.25f, 0});
+        track.Step();
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.5f + 2.5f);
+    }
+    {
+        // six props stacked under the ray start use up the casts
+        GroundTrack track;
+        track.StartRun();
+        track.hero().pointCheckRay->transform().SetLocalPosition({0, 30, 0});
+        for (int i = 0; i < 6; ++i) track.Plate({0, 25.0f - 3.0f * static_cast<float>(i), 0});
+        track.Step();
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.0f);
+    }
+    {
+        GroundTrack track;
+        track.StartRun();
+        track.piece("Ground").SetActive(false);
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.0f) << "no ground at all";
+    }
+}
+
+TEST(HeroGround, AirAndNearGroundProbes) {
+    GroundTrack track;
+    track.StartRun();
+    EXPECT_FALSE(track.hero().CheckOnTheAir());
+    EXPECT_TRUE(track.hero().CheckNearGround(5.5f));
+    track.hero().myRigid->SetKinematic(true);
+    track.Teleport({0, 2, 0});
+    EXPECT_TRUE(track.hero().CheckOnTheAir());
+    EXPECT_TRUE(track.hero().CheckNearGround(5.5f));
+    track.Teleport({0, 10, 0});
+    EXPECT_FALSE(track.hero().CheckNearGround(5.5f));
+    track.piece("Ground").SetActive(false);
+    EXPECT_FALSE(track.hero().CheckNearGround(5.5f)) << "the plane far below is not near";
+    track.piece("LanePlane").SetActive(false);
+    EXPECT_TRUE(track.hero().CheckNearGround(5.5f)) << "nothing below at all counts as near";
+}
+
+TEST(HeroGround, FallingOutEndsTheRunOrReturnsFromTheBonusRoad) {
+    struct Case {
+        const char* what;
+        float y;
+        bool bonus, temple;
+        int downBonus, downTemple;
+        StatusGame status;
+    };
+    const Case cases[] = {
+        {"bonus road below -5", -6, true, false, 1, 0, StatusGame::play},
+        {"temple below -5", -6, false, true, 0, 1, StatusGame::play},
+        {"normal track at -6", -6, false, false, 0, 0, StatusGame::play},
+        {"normal track below -50", -51, false, false, 0, 0, StatusGame::over},
+    };
+    for (const Case& c : cases) {
+        GroundTrack track;
+        track.StartRun();
+        Modules::useBonus = c.bonus;
+        Modules::useTemple = c.temple;
+        track.hero().myRigid->SetKinematic(true);
+        track.Teleport({0, c.y, 0});
+        track.Step();
+        EXPECT_EQ(track.recorder.downBonus, c.downBonus) << c.what;
+        EXPECT_EQ(track.recorder.downTemple, c.downTemple) << c.what;
+        EXPECT_EQ(Modules::statusGame, c.status) << c.what;
+        EXPECT_EQ(track.recorder.gameOver, c.status == StatusGame::over ? 1 : 0) << c.what;
+    }
+}
+
+TEST(HeroGround, TheHalfSecondCheckForbidsTheHoverbikeUnderARoofAndCountsLaneTime) {
+    GroundTrack track;
+    track.StartRun();
+    track.Step(30);
+    ASSERT_FALSE(track.recorder.hoverbike.empty());
+    EXPECT_TRUE(track.recorder.hoverbike.back()) << "open sky over lane 0";
+    track.hero().MoveRight(true);
+    track.FinishLaneChange();
+    track.Step(30);
+    EXPECT_FALSE(track.recorder.hoverbike.back()) << "the roof over lane 1";
+    ASSERT_GE(track.recorder.stayTasks.size(), 7u);
+    EXPECT_EQ(track.recorder.stayTasks[0].first, 11);
+    EXPECT_EQ(track.recorder.stayTasks[6].first, 159);
+}
+
+TEST(HeroGround, ARunThatStartsAboveWaterCallsTheBoat) {
+    GroundTrack track;
+    track.piece("Water").transform().SetLocalPosition({0, -0.15f, 10});
+    track.Step();
+    track.StartRun();
+    EXPECT_EQ(track.recorder.boat, 1);
+}
