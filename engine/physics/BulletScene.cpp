@@ -54,7 +54,7 @@ BulletScene::BulletScene(const CollisionMatrix& matrix) : matrix_(matrix) {
 
 BulletScene::~BulletScene() {
     for (auto& p : colliders_) {
-        if (p->object) world_->removeCollisionObject(p->object.get());
+        if (p->inBullet) world_->removeCollisionObject(p->object.get());
         p->collider->proxy_ = nullptr;
         p->collider->world_ = nullptr;
     }
@@ -186,7 +186,8 @@ void BulletScene::SetUpRole(ColliderProxy& p) {
     p.object->setWorldTransform(ToBt(p.shape.center, p.shape.rotation));
     // inactive, so Bullet leaves its bounds alone; the sync refreshes them when the collider moves
     p.object->forceActivationState(ISLAND_SLEEPING);
-    world_->addCollisionObject(p.object.get());
+    // a body's trigger is always near its body; the rest join Bullet only while a body is near them
+    if (p.body) SetInBullet(p, true);
 }
 
 void BulletScene::TearDownRole(ColliderProxy& p) {
@@ -198,11 +199,22 @@ void BulletScene::TearDownRole(ColliderProxy& p) {
         if (!p.trigger) p.body->compoundDirty = true;
     }
     if (p.object) {
-        world_->removeCollisionObject(p.object.get());
+        SetInBullet(p, false);
         p.object.reset();
         p.btShape.reset();
     }
     p.body = nullptr;
+}
+
+void BulletScene::SetInBullet(ColliderProxy& p, bool in) {
+    if (!p.object || p.inBullet == in) return;
+    p.inBullet = in;
+    if (in) {
+        world_->addCollisionObject(p.object.get());
+        p.object->forceActivationState(ISLAND_SLEEPING);
+    } else {
+        world_->removeCollisionObject(p.object.get());
+    }
 }
 
 void BulletScene::Rebind(ColliderProxy& p) {

@@ -48,6 +48,7 @@ struct ColliderProxy {
     uint32_t seenRevision = 0;
     int movedIndex = -1;  // in the scene's list of colliders moved since the last step
     uint32_t planStamp = 0;
+    bool inBullet = false;  // its own object is in the Bullet world: only while a body is near
     // an object of its own: every collider but a body's solid ones
     std::unique_ptr<btCollisionShape> btShape;
     std::unique_ptr<btCollisionObject> object;
@@ -131,6 +132,7 @@ private:
     void SetUpRole(ColliderProxy& p);
     void TearDownRole(ColliderProxy& p);
     void Rebind(ColliderProxy& p);
+    void SetInBullet(ColliderProxy& p, bool in);
     void RebindSubtree(GameObject& root);
     void ReAdd(BodyProxy& b);
     void MarkMoved(ColliderProxy& p);

@@ -15,6 +15,8 @@ namespace {
 // A sub-step may move a collider past a body by this share of their combined thickness, which keeps the
 // deepest overlap below half of it, so the push still points back the way the collider came.
 constexpr float kShareOfWidth = 0.25f;
+// Colliders this close to a body's path join Bullet's work; well beyond Bullet's contact distances.
+constexpr float kNearMargin = 0.5f;
 
 struct BodySweep {
     BodyProxy* body;
@@ -63,7 +65,7 @@ int BulletScene::PlanSubsteps(float seconds) {
         for (const auto* list : {&b->solids, &b->triggers})
             for (const ColliderProxy* p : *list) {
                 s.shapes.push_back(&p->shape);
-                Bounds at = shapes::WorldBounds(p->shape);
+                Bounds at = shapes::WorldBounds(p->shape).Expanded(kNearMargin);
                 Bounds then{at.min + s.motion, at.max + s.motion};
                 at.Encapsulate(then);
                 if (first) s.reach = at;
@@ -76,30 +78,38 @@ int BulletScene::PlanSubsteps(float seconds) {
         sweeps.push_back(std::move(s));
     }
     const float maxJump = kMaxSweepSpeed * seconds;
-    for (ColliderProxy* p : moved_) {
-        const glm::vec3 motion = p->shape.center - p->stepShape.center;
-        bool swept = false;
-        if (glm::length(motion) <= maxJump && !sweeps.empty()) {
-            Bounds path = shapes::WorldBounds(p->stepShape);
-            path.Encapsulate(shapes::WorldBounds(p->shape));
-            for (const BodySweep& s : sweeps) {
-                if (!path.Intersects(s.reach)) continue;
-                const glm::vec3 rel = motion - s.motion;
-                const float len = glm::length(rel);
-                if (len <= 0.0f) continue;
-                const glm::vec3 dir = rel / len;
-                const float width = shapes::WidthAlong(p->shape, dir) + ThinnestAlong(s.shapes, dir);
-                swept = true;
-                if (width > 0.0f)
-                    substeps = std::max(substeps, static_cast<int>(std::ceil(len / (kShareOfWidth * width))));
-            }
+    for (auto& owned : colliders_) {
+        ColliderProxy* p = owned.get();
+        if (p->body || !p->object) continue;
+        const bool moved = p->movedIndex >= 0;
+        const glm::vec3 motion = moved ? p->shape.center - p->stepShape.center : glm::vec3(0.0f);
+        const bool jumped = glm::length(motion) > maxJump;
+        Bounds path = shapes::WorldBounds(p->shape);
+        if (moved && !jumped) path.Encapsulate(shapes::WorldBounds(p->stepShape));
+        bool near = false, swept = false;
+        for (const BodySweep& s : sweeps) {
+            if (!path.Intersects(s.reach)) continue;
+            near = true;
+            const glm::vec3 rel = motion - s.motion;
+            const float len = glm::length(rel);
+            if (jumped || len <= 0.0f || !moved) continue;
+            const glm::vec3 dir = rel / len;
+            const float width = shapes::WidthAlong(p->shape, dir) + ThinnestAlong(s.shapes, dir);
+            swept = true;
+            if (width > 0.0f)
+                substeps = std::max(substeps, static_cast<int>(std::ceil(len / (kShareOfWidth * width))));
+        }
+        // only what a body may meet this step takes part in Bullet's work
+        if (!near) {
+            SetInBullet(*p, false);
+            continue;
         }
         if (swept) {
             p->planStamp = planStamp_;
             swept_.push_back(p);
-        } else {
-            PlaceOwnObject(*p, p->shape);
         }
+        if (!p->inBullet || moved) PlaceOwnObject(*p, swept ? p->stepShape : p->shape);
+        SetInBullet(*p, true);
     }
     return std::clamp(substeps, 1, maxSubsteps_);
 }

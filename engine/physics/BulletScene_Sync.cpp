@@ -121,7 +121,7 @@ void BulletScene::PlaceOwnObject(ColliderProxy& p, const WorldShape& s) {
         p.built = s;
     }
     p.object->setWorldTransform(ToBt(s.center, s.rotation));
-    world_->updateSingleAabb(p.object.get());
+    if (p.inBullet) world_->updateSingleAabb(p.object.get());
 }
 
 void BulletScene::RebuildCompound(BodyProxy& b) {

@@ -126,6 +126,30 @@ TEST_F(BodyTest, InactiveBodyLeavesTheWorldAndReturnsAtItsCurrentTransform) {
     EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.05f);
 }
 
+// The track comes towards the hero: slabs of ground moved along -z under a resting body, recycled to the
+// far end once behind it. The hero neither sinks nor is dragged along.
+TEST_F(BodyTest, HeroStaysOnGroundThatMovesUnderIt) {
+    std::vector<GameObject*> slabs;
+    for (int i = 0; i < 3; ++i) slabs.push_back(Box("slab", {0, -0.5f, i * 20.0f}, {15, 1, 20}));
+    GameObject* hero = Box("hero", {0, 0.5f, 0});
+    Body(hero, {.freezeRotation = true});
+    auto* log = hero->AddComponent<EventLog>();
+    float lowest = 1.0f;
+    for (int i = 0; i < 150; ++i) {
+        for (GameObject* slab : slabs) {
+            glm::vec3 p = slab->transform().position() - glm::vec3(0, 0, 40.0f * kStep);
+            if (p.z < -20.0f) p.z += 60.0f;
+            slab->transform().SetPosition(p);
+        }
+        Steps(1);
+        lowest = std::min(lowest, hero->transform().position().y);
+    }
+    EXPECT_GT(lowest, 0.45f);
+    EXPECT_NEAR(hero->transform().position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(hero->transform().position().z, 0.0f, 0.05f);
+    EXPECT_FALSE(log->begins.empty());
+}
+
 TEST_F(BodyTest, SwitchingToKinematicAndBack) {
     GameObject* box = Box("box", {0, 10, 0});
     engine::RigidBody* body = Body(box);
