@@ -173,6 +173,10 @@ public:
     static inline bool startBonusRoad = false;
     static inline bool runGameOverEffect = false;
     static inline bool getPointFirst = false;
+    // The world moves again once the hero has come down from a bonus or temple scene.
+    static inline bool runAffterDownBonus = false;
+    // Seconds the camera holds its bonus-road view before the rewind begins.
+    static inline float timeShowChest = 1.5f;
     static inline bool effectBonusCard = false;
     static inline bool useSkisAfterBuy = false;
     static inline bool reloadItemBuy = false;
@@ -194,6 +198,7 @@ public:
     static inline float speedAddMoreUse = 1;
     static inline float speedAddUseRocket = 2;
     static inline float speedTempleRun = 1.1f;
+    static inline float speedTempleRunBefore = 0;  // speedGame kept while a temple scene runs
     static inline float speedCrossroads = 400;
     static inline float moreSpeedAni = 0;
     static inline float maxSpeedAni = 1.5f;

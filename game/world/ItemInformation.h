@@ -1,0 +1,44 @@
+// A pickup or marker on a chunk: whether it shows at a reset, its movement, sound and the reveal of coin rows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/world/TypeItems.h"
+#include "game/world/WorldRefs.h"
+
+class ItemInformation : public engine::ComponentOf<ItemInformation> {
+public:
+    TypeItems typeItem = TypeItems::coin;
+    int32_t percentShow = 100;
+    float speedMove = 0;
+    std::vector<ObjectRef> objectOther;
+    std::vector<ObjectRef> objectMore;
+    ObjectRef pointFllow;
+    ObjectRef meshShow;
+    float speedRotate = 50;
+    bool heightItem = false;
+    std::string audioPlay;
+    bool playedAudio = false;
+    std::string valueText;
+    int32_t indexText = -1;
+    bool checkShowItems = false;
+    bool startNow = false;
+
+    // Decides whether the item shows in this pass and activates it.
+    void CallStart();
+    // After a pickup or a revival: the item stops and its shown model turns back.
+    void ResetItem();
+
+    void Update() override;
+    void RemapReferences(const engine::ReferenceMap& map) override;
+
+private:
+    void Hide();
+    bool ShowMissionModel();
+    bool ShowChallengeModel();
+    void SetChildrenActive(bool active);
+    void TryReveal(const glm::vec3& position);
+};

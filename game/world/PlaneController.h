@@ -1,0 +1,24 @@
+// Sends an ambient plane over the menu now and then.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/world/WorldRefs.h"
+
+class PlaneController : public engine::ComponentOf<PlaneController> {
+public:
+    std::vector<ObjectRef> listPlane;
+    float timeCheck = 10;
+    int32_t percentShow = 100;
+
+    void CallPlaneStart();
+    void RemoveCallPlane();
+    void RemoveAllPlane();
+
+    void RemapReferences(const engine::ReferenceMap& map) override { RemapAll(map, listPlane); }
+
+private:
+    void CallPlane();
+};

@@ -1,0 +1,20 @@
+// Spins a decoration about its z axis, optionally pulsing its scale.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+
+class RotateQuads : public engine::ComponentOf<RotateQuads> {
+public:
+    float speedRotate = 100;
+    bool scaleEffect = false;
+    float speedScale = 10;
+    glm::vec3 originScale{1.0f};
+
+    void Update() override;
+
+private:
+    float pulse_ = 0;
+    float pulseDirection_ = 1;
+};

@@ -1,0 +1,88 @@
+// A trap: dropped by the fly-cam, it grows as it falls, lands (floating on water), then closes or explodes.
+#include "game/world/TrapController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/Modules.h"
+#include "game/world/ItemInformation.h"
+#include "game/world/WorldSound.h"
+
+namespace {
+
+void Trigger(const ObjectRef& holder, const char* trigger) {
+    if (engine::GameObject* object = holder.Get())
+        if (auto* animator = object->GetComponent<engine::Animator>()) animator->SetTrigger(trigger);
+}
+
+}  // namespace
+
+void TrapController::SetTrapDrop(const glm::vec3& position, engine::GameObject* containTrap) {
+    engine::GameObject& self = gameObject();
+    self.SetParent(containTrap, true);
+    Trigger(aniFloat, "TriIdle");
+    if (engine::GameObject* effect = effectFloat.Get()) effect->SetActive(false);
+    transform().SetLocalScale(glm::vec3(0.1f));
+    transform().SetPosition(position);
+    transform().SetRotation(glm::quat(1, 0, 0, 0));
+    mesDrop = true;
+}
+
+void TrapController::Land(engine::GameObject& hitObject, const glm::vec3& point, bool onWater) {
+    if (onWater) {
+        Trigger(aniFloat, "TriPlay");
+        if (engine::GameObject* effect = effectFloat.Get()) {
+            effect->SetActive(false);
+            effect->SetActive(true);
+        }
+    }
+    gameObject().SetParent(hitObject.parent(), true);
+    transform().SetLocalScale(glm::vec3(1.0f));
+    transform().SetPosition(point + glm::vec3(0, -0.3f, 0));
+    if (auto* item = GetComponent<ItemInformation>()) item->CallStart();
+    mesDrop = false;
+}
+
+void TrapController::Update() {
+    if (!mesDrop) return;
+    const float dt = engine().time().deltaTime;
+    const float step = speedDrop * dt;
+    if (auto* physics = engine().GetSystem<engine::PhysicsWorld>()) {
+        auto hit = physics->RayCast(transform().position(), {0, -1, 0}, step, engine::Layers::kAll,
+                                    engine::QueryTriggers::Ignore);
+        if (hit && hit->gameObject) {
+            Land(*hit->gameObject, hit->point, hit->gameObject->CompareTag("WaterSurface"));
+            return;
+        }
+    }
+    glm::vec3 scale = transform().localScale() + glm::vec3(speedGrow * dt);
+    transform().SetLocalScale(glm::min(scale, glm::vec3(1.0f)));
+    transform().Translate({0, -step, 0});
+    if (transform().localPosition().y < -50) gameObject().SetActive(false);
+}
+
+void TrapController::SetTrapPlay(engine::GameObject* boneTrap) {
+    if (!exploNow) {
+        gameObject().SetParent(boneTrap, true);
+        transform().SetLocalScale(glm::vec3(0.1f));
+        transform().SetLocalPosition(glm::vec3(0.0f));
+        WorldSound::PlayOneShot(engine(), "TrapClose", transform().position());
+        Trigger(myAni, "TriPlay");
+        return;
+    }
+    if (exploTrapBoom) exploTrapBoom(engine().random().Range(10, 30));
+    if (engine::GameObject* effect = effectDestroy.Get()) {
+        engine::GameObject* made = engine().Instantiate(*effect, gameObject().parent());
+        made->transform().SetPosition(transform().position());
+        made->SetActive(true);
+    }
+    gameObject().SetActive(false);
+}
+
+void TrapController::RemapReferences(const engine::ReferenceMap& map) {
+    map.Remap(myAni);
+    map.Remap(aniFloat);
+    map.Remap(effectDestroy);
+    map.Remap(effectFloat);
+}
