@@ -1,0 +1,38 @@
+// A tab button of a collection page: shows its front or its resting picture, lights its model and turns it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+
+class Texture;
+
+class ChangeImageClick : public ComponentOf<ChangeImageClick> {
+public:
+    std::string codeObject;
+    Handle<Texture> spriteFrontButton;
+    glm::vec4 colorFontButton{1.0f};
+    Handle<Texture> spriteOriginButton;
+    glm::vec4 colorOriginButton{1.0f};
+    // Delivers ButtonClick's message (operation name, argument) to the page that owns the tabs.
+    std::function<void(const std::string&, const std::string&)> sendMessage;
+    // Starts (true) or stops and resets (false) the turning of the model under child 2.
+    std::function<void(GameObject&, bool)> turnModel;
+
+    void ButtonClick(const std::string& nameFunction);
+    // Front picture and tint; child 0 on the lit "Default" layer; the model turns.
+    void OpenImageFront();
+    // Resting picture and tint; child 0 on the unlit "ZRN-Night" layer; the model stops.
+    void CloseImageFront();
+
+private:
+    void Show(const Handle<Texture>& sprite, const glm::vec4& tint, const char* layer, bool turning);
+};
+
+}  // namespace engine
