@@ -13,14 +13,14 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/core/Modules.h"
-#include "game/showcase/Gallery.h"
+#include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
 
 // The test scenes, each chosen by its flag; a new test scene adds its row here.
 const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
     static const std::vector<TestScene> scenes = {
         {RenderDemo::kSceneName, &LaunchOptions::demo, &RenderDemo::Build},
-        {Gallery::kSceneName, &LaunchOptions::gallery, &Gallery::Build},
+        {HeroFixture::kSceneName, &LaunchOptions::fixture, &HeroFixture::BuildScene},
     };
     return scenes;
 }

@@ -43,6 +43,13 @@ public:
     // Starts a run the way the main page does: play state, then the hero's restart.
     void StartRun();
 
+    // The window scene: the track and a jointed figure drawn, a light and a following camera, a run started.
+    static void BuildScene(engine::Engine& engine);
+    // The folder holding content/ and tests/fixtures/, looked for from the working folder and the program's.
+    static std::string FindSourceDir();
+    // Gives the pieces and the hero something to draw.
+    void BuildLook(engine::Engine& engine);
+
 private:
     bool BuildTrack(engine::Engine& engine, const std::string& trackFile, std::string& error);
     std::map<std::string, engine::GameObject*> pieces_;
