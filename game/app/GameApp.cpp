@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/core/Modules.h"
+#include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
 
@@ -21,6 +22,7 @@ const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
     static const std::vector<TestScene> scenes = {
         {RenderDemo::kSceneName, &LaunchOptions::demo, &RenderDemo::Build},
         {HeroFixture::kSceneName, &LaunchOptions::fixture, &HeroFixture::BuildScene},
+        {Gallery::kSceneName, &LaunchOptions::gallery, &Gallery::Build},
     };
     return scenes;
 }
