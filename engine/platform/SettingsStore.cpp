@@ -140,7 +140,7 @@ bool SettingsStore::OpenMemory() {
 
 bool SettingsStore::Prepare() {
     // Values keep their own type: text or integer, as written.
-    const char* schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+    const char* schema = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
     if (sqlite3_exec(db_, schema, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     for (int i = 0; i < kStatementCount; ++i) {
         if (sqlite3_prepare_v3(db_, kStatementText[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=

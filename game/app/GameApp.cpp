@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/core/Modules.h"
+#include "game/core/SaveLoadData.h"
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
@@ -46,6 +47,9 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     engine_ = std::make_unique<engine::Engine>(std::move(backend), config);
     AddRenderSystems();
     RegisterScenes();
+    // Every saved value is read from the data folder before the first scene runs.
+    SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
+    Modules::LoadDataSave();
 }
 
 void GameApp::AddRenderSystems() {
@@ -57,7 +61,10 @@ void GameApp::AddRenderSystems() {
     if (!renderer_->Init(error)) startError_ = "cannot build the shaders: " + error;
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    // The store logs through the engine, so it closes first.
+    SaveLoadData::CloseDataDirectory();
+}
 
 void GameApp::RegisterScenes() {
     engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
