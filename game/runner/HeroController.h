@@ -21,6 +21,8 @@ class Collider;
 class RigidBody;
 }
 
+class Crossroads;
+
 // Buffered move: asked for while another action ran, performed when it ends.
 enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 };
 
@@ -203,7 +205,7 @@ private:
     bool MoveHero(bool moveLeft);
     void RunMoveHero();
     void SetDoneMoveLeftRight();
-    void SetRunCrossroads(const HeroServices::CrossroadsTurn& turn, bool left);
+    void SetRunCrossroads(const Crossroads& marker, bool left);
     void PlaySwipeSound(HeroServices::Swipe swipe, const Modules::ClipRef& fallback);
 
     // Jump.

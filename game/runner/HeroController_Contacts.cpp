@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Contact.h"
+#include "game/world/BarrierInformation.h"
 
 bool HeroController::FromBelow(const engine::Contact& contact) const {
     const GameObject* collider = myCollider.Get();
@@ -35,8 +36,11 @@ void HeroController::OnContactEnd(const engine::Contact& contact) {
     if (onlyShowMenu > 0 || Modules::statusGame != StatusGame::play) return;
     if (contact.gameObjectId == 0 || contact.gameObjectId != checkEnterExitCol) return;
     if (mesStartJump && contact.gameObject) {
-        const std::string tag = Services().BarrierRootTag(*contact.gameObject);
-        if (tag == "GroundTrain" || tag == "MonoTrain") Services().HandleTask(15, 1, 20);
+        // jumped off a train
+        const auto* barrier = contact.gameObject->GetComponent<BarrierInformation>();
+        const GameObject* root = barrier ? barrier->parentBarrier.Get() : nullptr;
+        if (!root && barrier) root = contact.gameObject;
+        if (root && (root->CompareTag("GroundTrain") || root->CompareTag("MonoTrain"))) Services().HandleTask(15, 1, 20);
     }
     OnLeaveGround();
 }

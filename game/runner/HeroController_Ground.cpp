@@ -5,6 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/world/BarrierInformation.h"
+#include "game/world/BonusRoadDown.h"
+#include "game/world/Crossroads.h"
+#include "game/world/TerrainInformation.h"
 
 namespace {
 
@@ -57,14 +61,14 @@ bool HeroController::CheckNearGround(float heightCheck) const {
     engine::RayHit hit;
     if (!CastRay(RayStart(), kDown, hit)) return true;
     // an open trapdoor of the bonus road is no ground to stand on
-    if (const auto open = Services().TrapdoorOpen(*hit.gameObject)) return !*open;
+    if (const auto* trapdoor = hit.gameObject->GetComponent<BonusRoadDown>()) return !trapdoor->GetStatusTrap();
     return hit.distance <= heightCheck;
 }
 
 bool HeroController::IsWalkableGround(const GameObject& object) const {
-    const auto barrier = Services().BarrierOf(object);
-    if (barrier == HeroServices::Barrier::neverDestroy) return true;
-    return object.layer() == engine::Layers::kTerrain && barrier == HeroServices::Barrier::none;
+    const auto* barrier = object.GetComponent<BarrierInformation>();
+    if (barrier) return barrier->neverDestroy;
+    return object.layer() == engine::Layers::kTerrain;
 }
 
 float HeroController::GetGroundNear() const {
@@ -84,19 +88,20 @@ bool HeroController::CheckCrossroads(bool left) {
     Modules::runCrossroads = false;
     engine::RayHit hit;
     if (!CastRay(RayStart(), glm::vec3(left ? -1.0f : 1.0f, 0.0f, 0.0f), hit, true)) return false;
-    const auto crossroads = Services().FindCrossroads(*hit.gameObject);
-    if (!crossroads) return false;
-    SetRunCrossroads(*crossroads, left);
+    const auto* marker = hit.gameObject->GetComponent<Crossroads>();
+    if (!marker) return false;
+    SetRunCrossroads(*marker, left);
     return Modules::runCrossroads;
 }
 
-void HeroController::SetRunCrossroads(const HeroServices::CrossroadsTurn& turn, bool left) {
-    Modules::terrainCrossroads = turn.terrainCrossroads;
-    Modules::rotateCrossroads = turn.objectRotate;
+void HeroController::SetRunCrossroads(const Crossroads& marker, bool left) {
+    const GameObject* chunk = marker.terrainCrossroads.Get();
+    const auto* chunkInfo = chunk ? chunk->GetComponent<TerrainInformation>() : nullptr;
+    Modules::terrainCrossroads = marker.terrainCrossroads;
+    Modules::rotateCrossroads = chunkInfo ? chunkInfo->objectRotate : ObjectRef();
     Modules::runCrossroads = true;
     Modules::leftCrossroads = left;
     Modules::moveCrossroads = true;
-    const GameObject* chunk = turn.terrainCrossroads.Get();
     Modules::detalTerrain = chunk ? chunk->transform().position().z : 0.0f;
 }
 

@@ -1,17 +1,12 @@
 // What the hero asks of the rest of the game: sounds, camera, tasks, HUD, run end and the other runner steps.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "game/core/Modules.h"
 
 class HeroController;
-
-namespace engine {
-class GameObject;
-}
 
 // Every call has a neutral default, so a hero runs on its own (tests, the test track) and the other
 // subsystems take over one call at a time as they are built.
@@ -96,18 +91,4 @@ public:
     // The side bounce after a wall ride or a side hit.
     virtual void CollectBounceColliders(HeroController&) {}
     virtual void BackHero(HeroController&, float /*delayFactor*/) {}
-
-    // What the track content says about an object a probe hit.
-    enum class Barrier { none, barrier, neverDestroy };
-    virtual Barrier BarrierOf(const engine::GameObject&) const { return Barrier::none; }
-    // Empty when the object is no bonus-road trapdoor; else whether it has fallen open.
-    virtual std::optional<bool> TrapdoorOpen(const engine::GameObject&) const { return std::nullopt; }
-    // The tag of the barrier root the object belongs to, empty when it belongs to none.
-    virtual std::string BarrierRootTag(const engine::GameObject&) const { return {}; }
-    // A crossroads marker on the object: the chunk that turns and the part of it that rotates.
-    struct CrossroadsTurn {
-        Modules::ObjectRef terrainCrossroads;
-        Modules::ObjectRef objectRotate;
-    };
-    virtual std::optional<CrossroadsTurn> FindCrossroads(const engine::GameObject&) const { return std::nullopt; }
 };

@@ -15,6 +15,7 @@
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroTemplate.h"
 #include "game/ui/PageMainGame.h"
+#include "game/world/Crossroads.h"
 
 using nlohmann::json;
 
@@ -39,13 +40,6 @@ bool ReadVec3(const json& node, const char* field, glm::vec3& out) {
     return true;
 }
 
-}
-
-std::optional<HeroServices::CrossroadsTurn> HeroFixture::Services::FindCrossroads(
-    const engine::GameObject& object) const {
-    const auto it = crossroads.find(&object);
-    if (it == crossroads.end()) return std::nullopt;
-    return it->second;
 }
 
 bool HeroFixture::BuildTrack(engine::Engine& engine, const std::string& trackFile, std::string& error) {
@@ -89,7 +83,7 @@ bool HeroFixture::BuildTrack(engine::Engine& engine, const std::string& trackFil
             error = "fixture track: crossroads marker \"" + marker->name() + "\" names no object \"" + chunkName + "\"";
             return false;
         }
-        services.crossroads[marker] = {chunk, chunk};
+        marker->AddComponent<Crossroads>()->terrainCrossroads = chunk;
     }
     return true;
 }
@@ -105,7 +99,6 @@ bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, co
     if (!heroTemplate.LoadFile(heroFile, error)) return false;
     hero = heroTemplate.Build(engine, clips);
     controller = hero->GetComponent<HeroController>();
-    controller->services = &services;
     Modules::mainCharacter = hero;
 
     engine::GameObject* mainGame = engine.CreateObject("MainGame");

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
-#include "game/runner/HeroServices.h"
 
 namespace engine {
 class Engine;
@@ -20,17 +18,9 @@ class HeroFixture {
 public:
     static constexpr const char* kSceneName = "HeroFixture";
 
-    // The fixture's crossroads markers stand in for the chunk markers of the real track.
-    class Services : public HeroServices {
-    public:
-        std::map<const engine::GameObject*, CrossroadsTurn> crossroads;
-        std::optional<CrossroadsTurn> FindCrossroads(const engine::GameObject& object) const override;
-    };
-
     engine::GameObject* hero = nullptr;
     HeroController* controller = nullptr;
     PageMainGame* page = nullptr;
-    Services services;
 
     // Builds into the engine (adding a physics world when it has none): the track of trackFile, the hero of
     // heroFile with the clips of clipsFile, and the main page. On a refused file sets error and returns false.

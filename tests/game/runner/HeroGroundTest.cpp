@@ -4,12 +4,14 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/world/BarrierInformation.h"
+#include "game/world/BonusRoadDown.h"
 #include "tests/game/runner/HeroTrack.h"
 
 namespace {
 
 // Records what the hero asks of the rest of the game.
-struct Recorder : HeroFixture::Services {
+struct Recorder : HeroServices {
     int downBonus = 0, downTemple = 0, gameOver = 0, boat = 0;
     std::vector<bool> hoverbike;
     std::vector<std::pair<int, float>> stayTasks;
@@ -26,7 +28,6 @@ struct Recorder : HeroFixture::Services {
 struct GroundTrack : HeroTrack {
     Recorder recorder;
     GroundTrack() {
-        recorder.crossroads = fixture.services.crossroads;
         hero().services = &recorder;
     }
     void Teleport(glm::vec3 p) {
@@ -57,6 +58,17 @@ TEST(HeroGround, GroundNearIsTheFirstWalkableSurfaceBelowTheMiddleLane) {
         track.Plate({0, 0.5f, 0});
         track.Step();
         EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.0f);
+    }
+    {
+        // a barrier lying on the terrain layer is no ground unless it is one that is never destroyed
+        GroundTrack track;
+        track.StartRun();
+        engine::GameObject& plate = track.Plate({0, 0.5f, 0}, "ZRN-Terrain");
+        auto* barrier = plate.AddComponent<BarrierInformation>();
+        track.Step();
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.0f);
+        barrier->neverDestroy = true;
+        EXPECT_FLOAT_EQ(track.hero().GetGroundNear(), 0.6f);
     }
     {
         // water counts 2.5 higher, where the boat floats
@@ -94,6 +106,15 @@ TEST(HeroGround, AirAndNearGroundProbes) {
     EXPECT_TRUE(track.hero().CheckNearGround(5.5f));
     track.Teleport({0, 10, 0});
     EXPECT_FALSE(track.hero().CheckNearGround(5.5f));
+    // a closed trapdoor far below still counts as near; an open one never does
+    engine::GameObject& trap = track.Plate({0, 1.0f, 0}, "ZRN-Terrain");
+    auto* trapdoor = trap.AddComponent<BonusRoadDown>();
+    track.Step();
+    EXPECT_TRUE(track.hero().CheckNearGround(5.5f));
+    trapdoor->startRunTrap = true;
+    EXPECT_FALSE(track.hero().CheckNearGround(0.5f + 10.0f));
+    trap.SetActive(false);
+    track.Step();
     track.piece("Ground").SetActive(false);
     EXPECT_FALSE(track.hero().CheckNearGround(5.5f)) << "the plane far below is not near";
     track.piece("LanePlane").SetActive(false);
