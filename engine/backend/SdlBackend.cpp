@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace engine {
 
 namespace {
@@ -35,6 +37,10 @@ glm::vec2 FlipY(float x, float y, int height) { return {x, static_cast<float>(he
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendConfig& config, std::string& error) {
+    // software GL drivers build each frame's scene in fresh memory; keeping freed memory in the process
+    // spares the page faults of handing it back and asking again every frame
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     // touches come as finger events of their own, not as a second, made-up mouse
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -86,17 +87,21 @@ void DrawList::Finish() {
     opaque_.clear();
     transparent_.clear();
 
-    // opaque: a counting sort by batch, batches ordered by shader and material to save state changes
+    // opaque: batches grouped by shader, nearest batch first, and each batch's instances near to far,
+    // so the depth test rejects hidden pixels before they are shaded
     std::vector<uint32_t> counts(batches_.size(), 0);
-    for (const Pending& p : pendingOpaque_) ++counts[p.batch];
+    std::vector<float> nearest(batches_.size(), std::numeric_limits<float>::max());
+    for (const Pending& p : pendingOpaque_) {
+        ++counts[p.batch];
+        nearest[p.batch] = std::min(nearest[p.batch], p.distance);
+    }
     std::vector<uint32_t> order;
     for (uint32_t b = 0; b < batches_.size(); ++b)
         if (counts[b]) order.push_back(b);
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const Material* ma = batches_[a].material;
-        const Material* mb = batches_[b].material;
-        if (ma->shader() != mb->shader()) return ma->shader() < mb->shader();
-        return ma != mb ? ma < mb : batches_[a].mesh < batches_[b].mesh;
+        const ShaderKind sa = batches_[a].material->shader(), sb = batches_[b].material->shader();
+        if (sa != sb) return sa < sb;
+        return nearest[a] != nearest[b] ? nearest[a] < nearest[b] : a < b;
     });
     std::vector<uint32_t> cursor(batches_.size(), 0);
     uint32_t next = 0;
@@ -107,6 +112,8 @@ void DrawList::Finish() {
         next += counts[b];
         opaque_.push_back(batch);
     }
+    std::sort(pendingOpaque_.begin(), pendingOpaque_.end(),
+              [](const Pending& a, const Pending& b) { return a.distance < b.distance; });
     instances_.resize(next);
     for (const Pending& p : pendingOpaque_) instances_[cursor[p.batch]++] = p.data;
 

@@ -1,6 +1,7 @@
 // One camera's passes: clear, opaque batches, sky at the far plane, transparent batches, particles.
 #include "engine/render/GlSceneDrawer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,18 +28,19 @@ glm::vec3 Emission(const Material& m) { return m.HasColor("_Emission") ? glm::ve
 GlSceneDrawer::GlSceneDrawer(RenderWorld& world) : world_(world) {}
 
 GlSceneDrawer::~GlSceneDrawer() {
-    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(kRing, instanceBuffers_);
     glDeleteBuffers(1, &particleBuffer_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteVertexArrays(1, &particleVao_);
 }
 
 bool GlSceneDrawer::Init(std::string& error) {
-    const GlslDialect d = GlslDialect::Desktop330;
+    // the same bodies serve desktop GL and GL ES (phones); only the version lines differ
+    const GlslDialect d = epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300;
     if (!meshProgram_.Build(ShaderSource::MeshVertex(), ShaderSource::MeshFragment(), d, error)) return false;
     if (!skyProgram_.Build(ShaderSource::SkyVertex(), ShaderSource::SkyFragment(), d, error)) return false;
     if (!particleProgram_.Build(ShaderSource::ParticleVertex(), ShaderSource::ParticleFragment(), d, error)) return false;
-    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(kRing, instanceBuffers_);
     glGenBuffers(1, &particleBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &particleVao_);
@@ -79,13 +81,16 @@ void GlSceneDrawer::Draw(const Camera& camera, glm::vec2 screen, const glm::ivec
 
     list_.Build(world_, camera, screen);
     const auto& instances = list_.instances();
+    ring_ = (ring_ + 1) % kRing;
+    instanceBuffer_ = instanceBuffers_[ring_];
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // a fresh store each time lets the driver keep drawing from the previous one
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), nullptr,
-                 GL_STREAM_DRAW);
-    if (!instances.empty())
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
-                        instances.data());
+    const size_t bytes = instances.size() * sizeof(InstanceData);
+    if (bytes > instanceCapacity_[ring_]) {
+        // grown with room to spare, so a store is not remade every frame
+        instanceCapacity_[ring_] = std::max<size_t>(bytes + bytes / 2, 64 * sizeof(InstanceData));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_[ring_]), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 
     const CurveSettings& curve = world_.curve();
     const bool bend = camera.curvedWorld && curve.enabled;
@@ -154,9 +159,10 @@ void GlSceneDrawer::SetMaterial(const Material& m) {
     glm::vec3 emission = Emission(m);
     glUniform3fv(p.Uniform("uEmission"), 1, glm::value_ptr(emission));
     glUniform1f(p.Uniform("uUnlit"), m.shader() == ShaderKind::Lit ? 0.0f : 1.0f);
-    const Texture* texture = m.mainTexture() ? m.mainTexture() : world_.assets().white();
+    const Texture* texture = m.mainTexture();
+    glUniform1f(p.Uniform("uTextured"), texture ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, resources_.TextureId(*texture));
+    glBindTexture(GL_TEXTURE_2D, resources_.TextureId(texture ? *texture : *world_.assets().white()));
     if (m.doubleSided()) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     SetBlend(m);
@@ -187,6 +193,7 @@ void GlSceneDrawer::DrawBatches(const std::vector<DrawBatch>& batches, bool tran
                                 static_cast<GLsizei>(b.instanceCount));
         ++counts.drawCalls;
         counts.instances += static_cast<int>(b.instanceCount);
+        counts.triangles += static_cast<int>(b.instanceCount * sub.indexCount / 3);
     }
 }
 

@@ -20,6 +20,7 @@ struct DrawCounts {
     int drawCalls = 0;
     int instances = 0;
     int particles = 0;
+    int triangles = 0;
 };
 
 class GlSceneDrawer {
@@ -56,7 +57,12 @@ private:
     GlProgram meshProgram_;
     GlProgram skyProgram_;
     GlProgram particleProgram_;
-    GLuint instanceBuffer_ = 0;
+    // instance data goes round a few buffers, so a frame never writes one the driver may still read
+    static constexpr int kRing = 3;
+    GLuint instanceBuffers_[kRing] = {};
+    size_t instanceCapacity_[kRing] = {};
+    int ring_ = 0;
+    GLuint instanceBuffer_ = 0;  // the ring's buffer of the current draw
     GLuint particleBuffer_ = 0;
     GLuint emptyVao_ = 0;
     GLuint particleVao_ = 0;

@@ -27,6 +27,8 @@ float FogVisibility(float distance) {
 }
 )";
 
+// Lighting and fog are worked out per vertex: the low-poly meshes have flat facets lit by one
+// directional light, so per-pixel work would change nothing visible and cost a software driver dearly.
 constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -41,36 +43,6 @@ layout(location = 9) in vec4 iParams;
 
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
-
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDistance;
-out float vLit;
-
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
-    // the inverse transpose of rotation x scale, without a matrix inverse per vertex
-    vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
-    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
-    world = BendWorld(world);
-    vDistance = length(world - uEye);
-    vUv = aUv * uTexST.xy + uTexST.zw;
-    vColor = aColor * iColor;
-    vLit = iParams.x;
-    gl_Position = uViewProj * vec4(world, 1.0);
-}
-)";
-
-constexpr std::string_view kMeshFragment = R"(
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDistance;
-in float vLit;
-
-uniform sampler2D uMainTex;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -78,17 +50,44 @@ uniform vec3 uAmbientGround;
 uniform vec3 uEmission;
 uniform float uUnlit;
 
+out vec2 vUv;
+out vec4 vColor;
+out float vFog;
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+    // the inverse transpose of rotation x scale, without a matrix inverse per vertex
+    vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz), dot(model[2].xyz, model[2].xyz));
+    vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-8))));
+    vec4 base = aColor * iColor;
+    float diffuse = max(dot(n, uLightDir), 0.0) * iParams.x;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
+    vColor = vec4(mix(lit, base.rgb, uUnlit) + uEmission, base.a);
+    world = BendWorld(world);
+    vFog = FogVisibility(length(world - uEye));
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+constexpr std::string_view kMeshFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vFog;
+
+uniform sampler2D uMainTex;
+uniform float uTextured;
+uniform vec4 uFogColor;
+
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 base = vColor * texture(uMainTex, vUv);
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uLightDir), 0.0) * vLit;
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-    vec3 color = mix(lit, base.rgb, uUnlit) + uEmission;
-    fragColor = vec4(mix(uFogColor.rgb, color, FogVisibility(vDistance)), base.a);
+    // untextured materials skip the sampler: software drivers pay dearly for every lookup
+    vec4 color = vColor;
+    if (uTextured > 0.5) color *= texture(uMainTex, vUv);
+    fragColor = vec4(mix(uFogColor.rgb, color.rgb, vFog), color.a);
 }
 )";
 
@@ -194,13 +193,10 @@ std::string ShaderSource::WithVersion(std::string_view body, GlslDialect dialect
 }
 
 std::string_view ShaderSource::MeshVertex() {
-    static const std::string s = Join(kBend, kMeshVertex);
+    static const std::string s = Join(kBend, kFog, kMeshVertex);
     return s;
 }
-std::string_view ShaderSource::MeshFragment() {
-    static const std::string s = Join(kFog, kMeshFragment);
-    return s;
-}
+std::string_view ShaderSource::MeshFragment() { return kMeshFragment; }
 std::string_view ShaderSource::SkyVertex() { return kSkyVertex; }
 std::string_view ShaderSource::SkyFragment() { return kSkyFragment; }
 std::string_view ShaderSource::ParticleVertex() {

@@ -54,15 +54,14 @@ RenderDemo::Kit RenderDemo::MakeKit(engine::RenderWorld& world) {
     k.cylinder = mesh("Cylinder", [] { return MeshBuilder::Cylinder(12); });
     k.facetCylinder = mesh("FacetCylinder", [] { return MeshBuilder::Cylinder(7, true); });
     k.sphere = mesh("Sphere", [] { return MeshBuilder::Sphere(12, 8); });
-    k.facetSphere = mesh("FacetSphere", [] { return MeshBuilder::Sphere(7, 5, true); });
+    k.facetSphere = mesh("FacetSphere", [] { return MeshBuilder::Sphere(5, 3, true); });
+    k.gem = mesh("Gem", [] { return MeshBuilder::Sphere(4, 2, true); });
     k.capsule = mesh("Capsule", [] { return MeshBuilder::Capsule(10, 3); });
-    // a coin: a flat disc standing up, its face toward the runner, with a raised rim
+    // a coin: a faceted disc standing up, its face toward the runner
     k.coin = mesh("Coin", [] {
         engine::MeshData m;
         const glm::mat4 upright = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0));
-        m.Append(MeshBuilder::Cylinder(14, true), glm::scale(upright, glm::vec3(1.0f, 0.16f, 1.0f)));
-        m.Append(MeshBuilder::Cylinder(14, true), glm::scale(upright, glm::vec3(0.62f, 0.2f, 0.62f)),
-                 glm::vec4(1.0f, 0.85f, 0.45f, 1.0f));
+        m.Append(MeshBuilder::Cylinder(10, true), glm::scale(upright, glm::vec3(1.0f, 0.16f, 1.0f)));
         return m;
     });
 

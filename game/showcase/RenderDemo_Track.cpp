@@ -23,7 +23,7 @@ void RenderDemo::DressSegment(engine::Engine& engine, const Kit& k, engine::Game
     piece(k.box, k.grass, {22.0f, -0.2f, L / 2}, {26.0f, 0.4f, L});
 
     for (float x : lanes) {
-        for (float z = 0.45f; z < L; z += 0.9f) piece(k.box, k.sleeper, {x, 0.06f, z}, {2.0f, 0.12f, 0.34f});
+        for (float z = 0.4f; z < L; z += 0.8f) piece(k.box, k.sleeper, {x, 0.06f, z}, {2.0f, 0.12f, 0.32f});
         for (float side : {-0.7f, 0.7f}) piece(k.box, k.rail, {x + side, 0.2f, L / 2}, {0.12f, 0.16f, L});
     }
 
@@ -33,17 +33,17 @@ void RenderDemo::DressSegment(engine::Engine& engine, const Kit& k, engine::Game
             piece(k.box, t % 2 ? k.pavementAlt : k.pavement, {side * 5.6f, 0.1f, (static_cast<float>(t) + 0.5f) * L / 4},
                   {2.2f, 0.2f, L / 4});
         // fence along the track bed
-        for (float z = 0.75f; z < L; z += 1.5f) piece(k.box, k.fence, {side * 4.45f, 0.45f, z}, {0.12f, 0.9f, 0.12f});
+        for (float z = 0.5f; z < L; z += 1.0f) piece(k.box, k.fence, {side * 4.45f, 0.45f, z}, {0.12f, 0.9f, 0.12f});
         piece(k.box, k.fence, {side * 4.45f, 0.75f, L / 2}, {0.06f, 0.08f, L});
         piece(k.box, k.fence, {side * 4.45f, 0.4f, L / 2}, {0.06f, 0.08f, L});
         // lamps
         for (float z = 3.0f; z < L; z += 7.0f) {
-            piece(k.cylinder, k.lampPost, {side * 6.3f, 1.8f, z}, {0.16f, 3.6f, 0.16f});
-            piece(k.sphere, k.lamp, {side * 6.3f, 3.75f, z}, {0.45f, 0.45f, 0.45f});
+            piece(k.facetCylinder, k.lampPost, {side * 6.3f, 1.8f, z}, {0.16f, 3.6f, 0.16f});
+            piece(k.facetSphere, k.lamp, {side * 6.3f, 3.75f, z}, {0.45f, 0.45f, 0.45f});
         }
         // bushes along the pavement's outer edge
         for (int b = 0; b < 10; ++b)
-            piece(k.facetSphere, k.bush, {side * 7.1f, 0.35f, (static_cast<float>(b) + 0.5f) * L / 10},
+            piece(k.gem, k.bush, {side * 7.1f, 0.35f, (static_cast<float>(b) + 0.5f) * L / 10},
                   glm::vec3(random.Range(0.6f, 0.95f)), {0.0f, random.Range(0.0f, 360.0f), 0.0f});
         // houses with roofs, trees in the gaps
         float z = 1.0f;
@@ -55,6 +55,10 @@ void RenderDemo::DressSegment(engine::Engine& engine, const Kit& k, engine::Game
             engine::Material* facade = k.buildings[static_cast<size_t>(random.Range(0, 6) * 3 + floors - 1)];
             piece(k.box, facade, {x, height / 2, z + width / 2}, {6.0f, height, width});
             piece(k.box, k.roof, {x, height + 0.2f, z + width / 2}, {6.4f, 0.4f, width + 0.4f});
+            // a ledge under each floor on the side that faces the track
+            for (int f = 1; f < floors + 1; ++f)
+                piece(k.box, k.roof, {x - side * 3.05f, 4.0f * static_cast<float>(f) - 0.1f, z + width / 2},
+                      {0.2f, 0.14f, width});
             const float gap = z + width + 0.9f;
             piece(k.facetCylinder, k.trunk, {side * 8.6f, 0.8f, gap}, {0.3f, 1.6f, 0.3f});
             piece(k.facetSphere, k.leaves, {side * 8.6f, 2.2f, gap}, glm::vec3(random.Range(1.6f, 2.1f)),

@@ -12,8 +12,8 @@ namespace rendertest {
 struct RenderEngine {
     std::unique_ptr<engine::Engine> engine;
     engine::RenderWorld* world;
-    RenderEngine() {
-        engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+    explicit RenderEngine(glm::vec2 screen = {540.0f, 960.0f}) {
+        engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, screen));
         world = &engine->AddSystem<engine::RenderWorld>(*engine);
     }
     engine::Engine* operator->() { return engine.get(); }
