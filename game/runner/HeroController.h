@@ -264,6 +264,4 @@ private:
 
     // Checks.
     void ScheduleRunTimers();
-
-    bool fallOutHandled_ = false;
 };
