@@ -134,7 +134,7 @@ bool Canvas::HandlePointer(const InputEvent& event, double now) {
     if (event.type == InputEvent::Type::PointerDown) {
         Component* target = HandlerAt(p);
         if (!target) return false;
-        if (presses_.count(event.pointerId)) CancelPresses();
+        if (presses_.count(event.pointerId)) CancelPress(event.pointerId);  // its release never came
         Press& press = presses_[event.pointerId];
         press.target = Handle<Component>(target);
         press.event = PointerEvent{event.pointerId, p, p, {0, 0}, now, false};
@@ -186,13 +186,18 @@ bool Canvas::HandlePointer(const InputEvent& event, double now) {
     return false;
 }
 
+void Canvas::CancelPress(int pointerId) {
+    auto it = presses_.find(pointerId);
+    if (it == presses_.end()) return;
+    const Press press = it->second;
+    presses_.erase(it);
+    if (PointerHandler* t = AsHandler(press.target.Get())) t->OnPointerCancel();
+    if (press.dragging && press.dragger.Get() != press.target.Get())
+        if (PointerHandler* d = AsHandler(press.dragger.Get())) d->OnPointerCancel();
+}
+
 void Canvas::CancelPresses() {
-    for (auto& [id, press] : presses_) {
-        if (PointerHandler* t = AsHandler(press.target.Get())) t->OnPointerCancel();
-        if (press.dragging && press.dragger.Get() != press.target.Get())
-            if (PointerHandler* d = AsHandler(press.dragger.Get())) d->OnPointerCancel();
-    }
-    presses_.clear();
+    while (!presses_.empty()) CancelPress(presses_.begin()->first);
 }
 
 }  // namespace engine

@@ -49,6 +49,7 @@ public:
     bool HandlePointer(const InputEvent& event, double now);
     // Ends every press as if the pointer had gone (the canvas is hidden).
     void CancelPresses();
+    void CancelPress(int pointerId);
     // Whether a press on this pointer is held by one of this canvas's widgets.
     bool IsPressed(int pointerId) const { return presses_.count(pointerId) != 0; }
 

@@ -97,6 +97,7 @@ void Gallery::Build(Engine& engine) {
     AddLanguages(*canvas, root);
     AddControls(engine, *canvas, root);
     AddListAndModel(engine, *canvas, root);
+    AddScratchCard(*canvas);
     AddPanel(engine, *canvas);
 }
 

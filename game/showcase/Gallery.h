@@ -23,6 +23,7 @@ private:
     static void AddLanguages(engine::Canvas& canvas, engine::GameObject* parent);
     static void AddControls(engine::Engine& engine, engine::Canvas& canvas, engine::GameObject* parent);
     static void AddListAndModel(engine::Engine& engine, engine::Canvas& canvas, engine::GameObject* parent);
+    static void AddScratchCard(engine::Canvas& canvas);
     static void AddPanel(engine::Engine& engine, engine::Canvas& canvas);
     // content/clips.json, found from the working folder or beside the program; empty when nowhere.
     static std::string ClipsFile();

@@ -16,7 +16,7 @@ public:
     std::vector<engine::Handle<engine::Image>> fills;
     engine::Handle<engine::GameObject> model;
     engine::Handle<engine::Animator> popup;
-    float popupEvery = 1.6f;  // seconds between opening and closing
+    float popupEvery = 3.0f;  // seconds between opening and closing
 
     void Start() override;
     void Update() override;

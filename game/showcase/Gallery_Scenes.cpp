@@ -1,6 +1,8 @@
 // The gallery's scroll list, its 3D view and its popup panel.
 #include "game/showcase/Gallery.h"
 
+#include <cmath>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
@@ -17,6 +19,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ModelView.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScratchSurface.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "game/showcase/GalleryMotion.h"
@@ -26,7 +29,7 @@ using namespace engine;
 void Gallery::AddListAndModel(Engine& engine, Canvas& canvas, GameObject* root) {
     const float top = 500;  // from the top of the canvas
     GameObject* view = canvas.CreateWidget("ScrollList");
-    view->GetComponent<RectTransform>()->Place({0, 1}, {220, 240}, {12, -top}, {0, 1});
+    view->GetComponent<RectTransform>()->Place({0, 1}, {220, 200}, {12, -top}, {0, 1});
     view->AddComponent<Image>()->color = {0, 0, 0, 0.3f};
     view->AddComponent<Mask>();
     auto* scroll = view->AddComponent<ScrollView>();
@@ -56,7 +59,7 @@ void Gallery::AddListAndModel(Engine& engine, Canvas& canvas, GameObject* root) 
 
     // the hero preview of the collection pages: a camera of its own draws into the widget's rect
     GameObject* frame = canvas.CreateWidget("ModelFrame");
-    frame->GetComponent<RectTransform>()->Place({1, 1}, {220, 240}, {-12, -top}, {1, 1});
+    frame->GetComponent<RectTransform>()->Place({1, 1}, {220, 200}, {-12, -top}, {1, 1});
     frame->AddComponent<Image>()->color = {0.9f, 0.95f, 1, 0.15f};
     frame->AddComponent<Mask>();
     GameObject* viewport = canvas.CreateWidget("Model", frame);
@@ -94,6 +97,29 @@ void Gallery::AddListAndModel(Engine& engine, Canvas& canvas, GameObject* root) 
         modelView->camera = Handle<Camera>(camera);
         if (auto* motion = root->GetComponent<GalleryMotion>()) motion->model = Handle<GameObject>(model);
     }
+}
+
+void Gallery::AddScratchCard(Canvas& canvas) {
+    GameObject* card = canvas.CreateWidget("ScratchCard");
+    card->GetComponent<RectTransform>()->Place({0.5f, 1}, {456, 46}, {0, -708}, {0.5f, 1});
+    card->AddComponent<Image>()->color = {0.98f, 0.8f, 0.25f, 1};
+    GameObject* prize = canvas.CreateWidget("Prize", card);
+    prize->GetComponent<RectTransform>()->Stretch();
+    auto* t = prize->AddComponent<Text>();
+    t->text = "SCRATCH CARD BONUS  x5000";
+    t->role = FontRole::Title;
+    t->fontSize = 22;
+    t->horizontal = TextAlign::Center;
+    t->color = {0.45f, 0.2f, 0.05f, 1};
+    GameObject* cover = canvas.CreateWidget("Cover", card);
+    cover->GetComponent<RectTransform>()->Stretch();
+    auto* surface = cover->AddComponent<ScratchSurface>();
+    surface->color = {0.62f, 0.64f, 0.7f, 1};
+    // a first stroke already made, so that a still picture shows what scratching does
+    canvas.Layout(canvas.engine().input().screenSize());
+    const UiRect r = cover->GetComponent<RectTransform>()->rect();
+    for (float x = r.x + 30; x < r.x + r.width * 0.6f; x += 6)
+        surface->EraseAt({x, r.y + r.height * (0.5f + 0.25f * std::sin(x * 0.05f))});
 }
 
 void Gallery::AddPanel(Engine& engine, Canvas& canvas) {

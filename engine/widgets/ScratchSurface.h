@@ -1,0 +1,47 @@
+// A scratch-off cover: pointer drags erase it in a grid of cells, and it reports the erased fraction.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/PointerHandler.h"
+
+namespace engine {
+
+class ScratchSurface : public ComponentOf<ScratchSurface, Graphic>, public PointerHandler {
+public:
+    ScratchSurface();
+    // A copy starts covered, with its own mask.
+    ScratchSurface(const ScratchSurface& other);
+    ~ScratchSurface() override;
+
+    int cellsX = 48, cellsY = 32;
+    float brushRadius = 16;  // reference units
+    // Called whenever scratching changed the erased fraction, with the new fraction (0 to 1).
+    std::function<void(float)> onProgress;
+
+    float erasedFraction() const;
+    // Covered whole again.
+    void Restore();
+    // Erases the brush around a canvas point; false when nothing was left there.
+    bool EraseAt(glm::vec2 canvasPoint);
+
+    bool WantsDrag() const override { return true; }
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnDrag(const PointerEvent& e) override;
+    void Draw(UiDrawList& out, const GraphicContext& context) override;
+
+private:
+    void EnsureMask();
+    void Report();
+
+    std::vector<uint8_t> covered_;  // 1 per covered cell, rows from the bottom
+    size_t erased_ = 0;
+    std::unique_ptr<Texture> mask_;  // the cells as alpha, drawn as the cover's picture
+    bool maskDirty_ = true;
+    glm::vec2 last_{0.0f};
+};
+
+}  // namespace engine
