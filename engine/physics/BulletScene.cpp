@@ -50,6 +50,10 @@ BulletScene::BulletScene(const CollisionMatrix& matrix) : matrix_(matrix) {
     world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
     // moved colliders get their bounds refreshed by the sync; resting ones need none
     world_->setForceUpdateAllAabbs(false);
+    // penetrations are undone in full and by position alone: things moved by their transforms carry no
+    // speed for the solver, so a ramp coming at the hero lifts it without lag and without a bounce
+    world_->getSolverInfo().m_erp2 = 1.0f;
+    world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
 }
 
 BulletScene::~BulletScene() {
@@ -319,6 +323,14 @@ void BulletScene::ApplyBodySettings(BodyProxy& b) {
     rb.setFlags(gravityOn ? rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rb.setGravity(gravityOn ? ToBt(gravity_) : btVector3(0, 0, 0));
     rb.setAngularFactor(s.freezeRotation() || want == Motion::Kinematic ? 0.0f : 1.0f);
+    const glm::bvec3& locked = s.freezePosition();
+    rb.setLinearFactor(btVector3(locked.x ? 0 : 1, locked.y ? 0 : 1, locked.z ? 0 : 1));
+    if (want == Motion::Dynamic && (locked.x || locked.y || locked.z)) {
+        btVector3 v = rb.getLinearVelocity();
+        for (int i = 0; i < 3; ++i)
+            if (locked[i]) v[i] = 0;
+        rb.setLinearVelocity(v);
+    }
     if (s.freezeRotation()) rb.setAngularVelocity(btVector3(0, 0, 0));
     if (rejoin) {
         // a body that changes kind finds its pairs afresh

@@ -40,6 +40,11 @@ void RigidBody::SetFreezeRotation(bool freeze) {
     Changed();
 }
 
+void RigidBody::SetFreezePosition(const glm::bvec3& axes) {
+    def_.freezePosition = axes;
+    Changed();
+}
+
 void RigidBody::SetMass(float mass) {
     def_.mass = mass;
     Changed();

@@ -21,6 +21,8 @@ struct RigidBodyDef {
     bool kinematic = false;
     bool useGravity = true;
     bool freezeRotation = false;
+    // Axes along which the simulation never moves the body (game code still may, by its transform).
+    glm::bvec3 freezePosition{false, false, false};
     float mass = 1.0f;
 };
 
@@ -39,6 +41,8 @@ public:
     void SetUseGravity(bool useGravity);
     bool freezeRotation() const { return def_.freezeRotation; }
     void SetFreezeRotation(bool freeze);
+    const glm::bvec3& freezePosition() const { return def_.freezePosition; }
+    void SetFreezePosition(const glm::bvec3& axes);
     float mass() const { return def_.mass; }
     void SetMass(float mass);
 

@@ -99,10 +99,11 @@ TEST_F(BodyTest, CollidersOnChildObjectsShapeTheBodyAndRescaleAtRunTime) {
     EXPECT_NEAR(hero->transform().position().y, 1.5f, 0.03f);
     ASSERT_EQ(log->begins.size(), 1u);
     EXPECT_EQ(log->begins.front().contact.thisCollider, child->GetComponent<engine::Collider>());
-    // squashed to half height while rolling: it drops by half of the lost height
+    // squashed to half height while rolling: it drops by half of the lost height and lands without a bounce
     child->transform().SetLocalScale({1, 1, 1});
     Steps(30);
-    EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(hero->transform().position().y, 1.0f, 0.01f);
+    EXPECT_NEAR(hero->GetComponent<engine::RigidBody>()->velocity().y, 0.0f, 0.01f);
     EXPECT_NEAR(child->transform().position().y, 1.0f, 0.03f);
 }
 
@@ -148,6 +149,40 @@ TEST_F(BodyTest, HeroStaysOnGroundThatMovesUnderIt) {
     EXPECT_NEAR(hero->transform().position().y, 0.5f, 0.03f);
     EXPECT_NEAR(hero->transform().position().z, 0.0f, 0.05f);
     EXPECT_FALSE(log->begins.empty());
+}
+
+// A ramp (a tilted box) comes towards the hero with the track; the hero, held at its depth, is lifted up
+// the slope without lagging into it.
+TEST_F(BodyTest, RampMovedUnderTheHeroLiftsIt) {
+    Box("ground", {0, -0.5f, 0}, {15, 1, 200});
+    GameObject* ramp = Box("ramp", {0, 0, 12}, {4, 0.2f, 10});
+    ramp->transform().SetLocalEulerAngles({-20, 0, 0});
+    if (world.RayCast({0, 5, 16}, {0, -1, 0})->point.y < 1.0f) ramp->transform().SetLocalEulerAngles({20, 0, 0});
+    GameObject* hero = Box("hero", {0, 0.5f, 0});
+    Body(hero, {.freezeRotation = true, .freezePosition = {false, false, true}});
+    float highest = 0.0f;
+    for (int i = 0; i < 45; ++i) {
+        ramp->transform().Translate({0, 0, -20.0f * kStep});
+        Steps(1);
+        highest = std::max(highest, hero->transform().position().y);
+    }
+    // up to the top of the slope: 5 × sin 20° + the half thickness, plus the hero's half height
+    EXPECT_GT(highest, 2.2f);
+    EXPECT_EQ(hero->transform().position().z, 0.0f);  // held at depth 0
+}
+
+TEST_F(BodyTest, HiddenGroundIsNotStoodOn) {
+    GameObject* ground = Box("ground", {0, 0, 0}, {10, 1, 10});
+    // the body first, then its collider, as well as the other way round
+    GameObject* pill = engine.CreateObject("pill");
+    pill->transform().SetPosition({0, 3, 0});
+    Body(pill, {.freezeRotation = true});
+    pill->AddComponent<engine::CapsuleCollider>(0.5f, 2.0f);
+    Steps(60);
+    EXPECT_NEAR(pill->transform().position().y, 1.5f, 0.05f);  // the capsule's bottom on the ground
+    ground->SetActive(false);
+    Steps(30);
+    EXPECT_LT(pill->transform().position().y, 0.0f);
 }
 
 TEST_F(BodyTest, SwitchingToKinematicAndBack) {
