@@ -96,7 +96,7 @@ TEST(SoundRecipe, EveryShippedRecipeRendersAndTheWavReadsBack) {
         EXPECT_GT(Peak(out), 0.5f) << entry.path().filename();
         ++count;
     }
-    EXPECT_GE(count, 17u);
+    EXPECT_GE(count, 25u);
 
     StereoBuffer tone(kRate, kRate / 10);
     for (size_t i = 0; i < tone.frames(); ++i) tone.left[i] = tone.right[i] = 0.5f * std::sin(i * 0.1f);
