@@ -227,6 +227,8 @@ private:
 
     // Roll.
     void ReportRollTasks();
+    // The collider child's height and centre as a fraction of those recorded at creation.
+    void SetColliderHeight(float factor);
     void StartBoatBoost();
 
     // Body.

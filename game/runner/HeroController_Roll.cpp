@@ -27,14 +27,8 @@ void HeroController::MoveDown(bool checkMoreMove) {
     ReportRollTasks();
     PlayRollClip();
 
-    if (GameObject* collider = myCollider.Get()) {
-        glm::vec3 scale = collider->transform().localScale();
-        glm::vec3 local = collider->transform().localPosition();
-        scale.y = originScaleY * 0.5f;
-        local.y = originPointY * 0.5f;
-        collider->transform().SetLocalScale(scale);
-        collider->transform().SetLocalPosition(local);
-    }
+    // half height with the feet kept on the ground
+    SetColliderHeight(0.5f);
     // a roll that cuts a power jump short ends its extra speed with it
     if (!doneJumpHero) Modules::speedSneakerJump = 0.0f;
     isDown = true;
@@ -101,13 +95,17 @@ bool HeroController::ResetDown(bool addFore, bool checkDown) {
     handleJumpSkisWall = 0;
     RemoveSpeedSlow();
     isDown = false;
-    if (GameObject* collider = myCollider.Get()) {
-        glm::vec3 scale = collider->transform().localScale();
-        glm::vec3 local = collider->transform().localPosition();
-        scale.y = originScaleY;
-        local.y = originPointY;
-        collider->transform().SetLocalScale(scale);
-        collider->transform().SetLocalPosition(local);
-    }
+    SetColliderHeight(1.0f);
     return SetFallingAfterAction(addFore, checkDown);
+}
+
+void HeroController::SetColliderHeight(float factor) {
+    GameObject* collider = myCollider.Get();
+    if (!collider) return;
+    glm::vec3 scale = collider->transform().localScale();
+    glm::vec3 local = collider->transform().localPosition();
+    scale.y = originScaleY * factor;
+    local.y = originPointY * factor;
+    collider->transform().SetLocalScale(scale);
+    collider->transform().SetLocalPosition(local);
 }

@@ -1,6 +1,7 @@
 // The hero's run as a whole: restarts, menu copies, the push down, leaving the ground and the guide steps.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "tests/game/runner/HeroTrack.h"
@@ -108,4 +109,31 @@ TEST(HeroRun, TheGuideAdvancesOneStepPerMoveOnlyFromItsOwnStep) {
     track.hero().MoveDown(true);
     EXPECT_EQ(Modules::stepGuide, 4);
     for (engine::GameObject* key : keys) EXPECT_FALSE(key->activeSelf()) << key->name();
+}
+
+TEST(HeroRun, ClipsPlayAtTheirActionSpeeds) {
+    struct Case {
+        const char* what;
+        void (*act)(HeroController&);
+        TypeAniRun kind;
+        float speed;
+        engine::WrapMode wrap;
+    };
+    const Case cases[] = {
+        {"run", [](HeroController&) {}, TypeAniRun::runNormal, 1.5f, engine::WrapMode::Loop},
+        {"lane change", [](HeroController& h) { h.MoveLeft(true); }, TypeAniRun::moveNormalLeft, 1.8f,
+         engine::WrapMode::Once},
+        {"jump", [](HeroController& h) { h.MoveUp(true); }, TypeAniRun::jumpNormal, 3.75f, engine::WrapMode::Once},
+        {"roll", [](HeroController& h) { h.MoveDown(true); }, TypeAniRun::downNormal, 3.0f, engine::WrapMode::Once},
+    };
+    for (const Case& c : cases) {
+        HeroTrack track;
+        track.fixture.StartRun();
+        c.act(track.hero());
+        EXPECT_EQ(track.hero().mesAniRunNow, c.kind) << c.what;
+        const engine::AnimationState* state = track.hero().aniHero->currentState();
+        ASSERT_NE(state, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(state->speed, c.speed) << c.what;
+        EXPECT_EQ(state->wrapMode, c.wrap) << c.what;
+    }
 }
