@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
@@ -25,6 +26,8 @@ public:
     const AtlasGlyph* Get(FontFace& face, uint32_t glyph, int pixelSize);
 
     int size() const { return size_; }
+    // A point inside the atlas's solid corner: plain colour quads sample it, so they batch with text.
+    glm::vec2 solidUv() const { return glm::vec2(1.0f / float(size_)); }
     // One byte of coverage per pixel, the top row first (row r has v = r / size).
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Changes whenever pixels are added, so the renderer knows to upload again.

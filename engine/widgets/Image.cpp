@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/GlyphAtlas.h"
+
 namespace engine {
 
 glm::vec4 Image::FilledPart() const {
@@ -69,9 +71,14 @@ void Image::Draw(UiDrawList& out, const GraphicContext& context) {
     if (c.a <= 0 || context.pixels.empty()) return;
     const uint32_t packed = PackColor(c);
     const bool hasSprite = sprite.RawIndex() != 0;
-    out.Begin(hasSprite ? UiBatchKind::Sprite : UiBatchKind::Solid, sprite, context.clip);
+    // plain colour samples the glyph atlas's solid corner, so it shares a batch with the text around it
+    const bool solidInAtlas = !hasSprite && out.atlas;
+    out.Begin(hasSprite ? UiBatchKind::Sprite : solidInAtlas ? UiBatchKind::Glyphs : UiBatchKind::Solid, sprite,
+              context.clip);
     const UiRect& r = context.pixels;
+    const glm::vec2 solid = solidInAtlas ? out.atlas->solidUv() : glm::vec2(0.0f);
     auto uvAt = [&](glm::vec2 f) {
+        if (solidInAtlas) return solid;
         return glm::vec2(uvRect.x + (uvRect.z - uvRect.x) * f.x, uvRect.y + (uvRect.w - uvRect.y) * f.y);
     };
     auto posAt = [&](glm::vec2 f) { return glm::vec2(r.x + r.width * f.x, r.y + r.height * f.y); };
