@@ -206,6 +206,7 @@ private:
     void RunMoveHero();
     void SetDoneMoveLeftRight();
     void SetRunCrossroads(const Crossroads& marker, bool left);
+    // The hoverboard's own sound for this swipe while riding one that has it, else the fallback.
     void PlaySwipeSound(HeroServices::Swipe swipe, const Modules::ClipRef& fallback);
 
     // Jump.

@@ -18,8 +18,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
     }
     AdvanceGuide(2);
     if (Modules::useSkis) {
-        const Modules::ClipRef own = Services().SkisSwipeSound(HeroServices::Swipe::up);
-        Services().PlaySound(own ? own : Modules::audioSkisJumpStart);
+        PlaySwipeSound(HeroServices::Swipe::up, Modules::audioSkisJumpStart);
     } else if (Modules::usePower) {
         Services().PlaySound(Modules::audioSneakerJump);
     } else if (Modules::useBoat) {

@@ -14,11 +14,8 @@ void HeroController::MoveDown(bool checkMoreMove) {
     AdvanceGuide(3);
     if (Services().IsHoverbike() || Modules::useBoat) {
         Services().PlaySound(Modules::audioBoatSpeedUp);
-    } else if (Modules::useSkis) {
-        const Modules::ClipRef own = Services().SkisSwipeSound(HeroServices::Swipe::down);
-        Services().PlaySound(own ? own : Modules::audioSwipeDown);
     } else {
-        Services().PlaySound(Modules::audioSwipeDown);
+        PlaySwipeSound(HeroServices::Swipe::down, Modules::audioSwipeDown);
     }
 
     SetRigibodyNormal();
