@@ -186,11 +186,13 @@ bool MusicRecipe::Render(const json& recipe, int sampleRate, StereoBuffer& out, 
     size_t k = 0;
     float lastKick = -100;
     for (size_t i = 0; i < ducked.frames(); ++i) {
-        const float t = float(i) / sampleRate;
         const float tl = float(i % loopFrames) / sampleRate;  // the kicks of the next pass duck the tail too
+        if (k == kicks.size() && tl < lastKick) {
+            // a new pass: the last kick of the one before still breathes out
+            k = 0;
+            lastKick -= loopSeconds;
+        }
         while (k < kicks.size() && kicks[k] <= tl) lastKick = kicks[k++];
-        if (k == kicks.size() && tl < lastKick) k = 0, lastKick = -100;
-        (void)t;
         const float gain = 1 - duckAmount * std::exp(-(tl - lastKick) / duckRelease);
         music.left[i] += ducked.left[i] * gain;
         music.right[i] += ducked.right[i] * gain;
