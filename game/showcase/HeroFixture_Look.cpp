@@ -100,7 +100,8 @@ void HeroFixture::BuildLook(engine::Engine& engine) {
     engine::Material* hair = kit.Colour("Hair", 0x3b2a20);
     Part(engine, kit, body, "Torso", shirt, {0.0f, 1.15f, 0.0f}, {1.0f, 1.15f, 0.6f});
     Part(engine, kit, body, "Head", skin, {0.0f, 1.75f, 0.0f}, {0.6f, 0.6f, 0.6f});
-    Part(engine, kit, body, "Hair", hair, {0.0f, 1.85f, -0.05f}, {0.64f, 0.22f, 0.64f});
+    // hair over the crown and the back of the head: the camera sees the runner from behind
+    Part(engine, kit, body, "Hair", hair, {0.0f, 1.8f, -0.12f}, {0.66f, 0.45f, 0.42f});
     auto* figure = hero->AddComponent<HeroFixtureFigure>();
     figure->hero = controller;
     figure->body = body;
@@ -108,6 +109,12 @@ void HeroFixture::BuildLook(engine::Engine& engine) {
     figure->rightHip = Part(engine, kit, body, "RightHip", trousers, {0.27f, 0.0f, 0.0f}, {0.4f, 1.3f, 0.45f});
     figure->leftShoulder = Part(engine, kit, body, "LeftShoulder", skin, {-0.65f, 1.1f, 0.0f}, {0.28f, 1.0f, 0.28f});
     figure->rightShoulder = Part(engine, kit, body, "RightShoulder", skin, {0.65f, 1.1f, 0.0f}, {0.28f, 1.0f, 0.28f});
+
+    // a shadow on the ground shows how high the hero is
+    engine::GameObject* shadow = engine.CreateObject("HeroShadow");
+    shadow->transform().SetLocalScale({1.4f, 0.02f, 1.4f});
+    shadow->AddComponent<engine::MeshRenderer>(kit.box, kit.Colour("Shadow", 0x8a7a66));
+    if (director) director->shadow = shadow;
 
     engine::RenderSettings& s = world->settings();
     s.ambientSky = {0.62f, 0.68f, 0.78f};
