@@ -67,12 +67,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendConfig& config, s
     }
     b->context_ = SDL_GL_CreateContext(b->window_);
     if (!b->context_) {
-        error = std::string("cannot make a GL 3.3 core context: ") + SDL_GetError();
+        // where desktop GL is missing (phones, some embedded drivers) GL ES 3.0 runs the same shaders
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        b->context_ = SDL_GL_CreateContext(b->window_);
+    }
+    if (!b->context_) {
+        error = std::string("cannot make a GL 3.3 core or GL ES 3.0 context: ") + SDL_GetError();
         return nullptr;
     }
     SDL_GL_MakeCurrent(b->window_, b->context_);
-    if (epoxy_gl_version() < 33) {
-        error = "the GL driver offers less than version 3.3";
+    if (epoxy_gl_version() < (epoxy_is_desktop_gl() ? 33 : 30)) {
+        error = "the GL driver offers less than GL 3.3 or GL ES 3.0";
         return nullptr;
     }
     b->targetFps_ = config.targetFps;

@@ -74,9 +74,16 @@ void GlSceneDrawer::Draw(const Camera& camera, glm::vec2 screen, const glm::ivec
     glm::ivec4 rect = camera.PixelRect(screen);
     if (rect.z <= 0 || rect.w <= 0) return;
     glViewport(rect.x, rect.y, rect.z, rect.w);
+    // a clip (a widget's mask) narrows the viewport rect, never widens it
+    glm::ivec4 scissor = rect;
+    if (clip) {
+        const int x0 = std::max(rect.x, clip->x), y0 = std::max(rect.y, clip->y);
+        const int x1 = std::min(rect.x + rect.z, clip->x + clip->z), y1 = std::min(rect.y + rect.w, clip->y + clip->w);
+        if (x1 <= x0 || y1 <= y0) return;
+        scissor = {x0, y0, x1 - x0, y1 - y0};
+    }
     glEnable(GL_SCISSOR_TEST);
-    if (clip) glScissor(clip->x, clip->y, clip->z, clip->w);
-    else glScissor(rect.x, rect.y, rect.z, rect.w);
+    glScissor(scissor.x, scissor.y, scissor.z, scissor.w);
     Clear(camera);
 
     list_.Build(world_, camera, screen);
@@ -121,6 +128,7 @@ void GlSceneDrawer::Draw(const Camera& camera, glm::vec2 screen, const glm::ivec
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+    glUseProgram(0);
     glDisable(GL_SCISSOR_TEST);
 }
 

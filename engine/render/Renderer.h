@@ -18,7 +18,8 @@ class Engine;
 class RenderWorld;
 
 // What an overlay pass gets: the engine, the renderer (for its GL resources and manual cameras)
-// and the screen in pixels.
+// and the screen in pixels. GL state on entry: the viewport is the whole screen, depth test and
+// back-face culling on (fronts wind clockwise), blending and scissor off, no program or vertex array bound.
 struct OverlayContext {
     Engine& engine;
     class Renderer& renderer;

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextureBuilder.h"
+#include "game/showcase/RenderDemoFigure.h"
 #include "game/showcase/RenderDemoKit.h"
 #include "game/showcase/RenderDemoMotion.h"
 
@@ -107,7 +108,7 @@ RenderDemo::Kit RenderDemo::MakeKit(engine::RenderWorld& world) {
     k.trousers = material("Trousers", Rgb(0x34468f));
     k.shoe = material("Shoe", Rgb(0xffffff));
     k.hair = material("Hair", Rgb(0x3b2a20));
-    k.dust = material("Dust", {0.85f, 0.78f, 0.66f, 0.7f});
+    k.dust = material("Dust", {1.0f, 0.97f, 0.9f, 0.9f});
     k.dust->SetShader(engine::ShaderKind::Particle);
     k.dust->SetBlend(engine::BlendMode::Alpha);
     k.dust->SetTexture("_MainTex", texture("SoftDot", [](const std::string& n) { return TextureBuilder::SoftDot(n, 32); }));
@@ -188,5 +189,7 @@ void RenderDemo::Build(engine::Engine& engine) {
         motion->segments.emplace_back(segment);
         for (engine::GameObject* c : coins) motion->coins.emplace_back(c);
     }
-    BuildFigure(engine, kit);
+    engine::GameObject* runner = BuildFigure(engine, kit);
+    runner->GetComponent<RenderDemoFigure>()->cameraRig.Reset(cameraObject);
+    motion->runner.Reset(runner);
 }

@@ -17,11 +17,22 @@ void RenderDemoMotion::Update() {
         glm::vec3 p = s->transform().localPosition();
         p.z -= speed * dt;
         // a segment wholly behind the camera goes to the far end
-        if (p.z < -2.0f * segmentLength) p.z += span;
+        if (p.z < -2.0f * segmentLength) {
+            p.z += span;
+            for (size_t i = 0; i < s->childCount(); ++i)
+                if (s->GetChild(i)->CompareTag("Coin")) s->GetChild(i)->SetActive(true);
+        }
         s->transform().SetLocalPosition(p);
     }
+    const engine::GameObject* hero = runner.Get();
     for (auto& h : coins)
         if (engine::GameObject* c = h.Get()) {
+            if (!c->activeSelf()) continue;
+            const glm::vec3 at = c->transform().position();
+            if (hero && at.z < 0.4f && std::fabs(at.x - hero->transform().position().x) < 1.2f) {
+                c->SetActive(false);
+                continue;
+            }
             glm::vec3 e = c->transform().localEulerAngles();
             c->transform().SetLocalEulerAngles({e.x, e.y + 180.0f * dt, e.z});
         }

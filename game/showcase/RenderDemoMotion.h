@@ -1,5 +1,5 @@
 // Moves the render demo's world: segments stream toward the runner and wrap round, the sky turns,
-// the world's bend sways, coins spin.
+// the world's bend sways, coins spin and the runner picks up those in its lane.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,7 @@ public:
     float segmentLength = 20.0f;
     std::vector<engine::Handle<engine::GameObject>> segments;
     std::vector<engine::Handle<engine::GameObject>> coins;
+    engine::Handle<engine::GameObject> runner;  // picks up the coins it runs through
 
     void Update() override;
 

@@ -49,15 +49,15 @@ engine::GameObject* RenderDemo::BuildFigure(engine::Engine& engine, const Kit& k
     auto* dust = heels->AddComponent<engine::ParticleSystem>();
     dust->SetMaterial(k.dust);
     dust->settings.looping = true;
-    dust->settings.playOnAwake = true;
-    dust->settings.emissionRate = 24.0f;
+    dust->settings.emissionRate = 30.0f;
     dust->settings.lifetime = 0.7f;
     dust->settings.startSpeed = 2.0f;
-    dust->settings.startSize = 0.22f;
-    dust->settings.endSize = 0.6f;
-    dust->settings.startColor = {1.0f, 1.0f, 1.0f, 0.55f};
+    dust->settings.startSize = 0.3f;
+    dust->settings.endSize = 1.2f;
+    dust->settings.startColor = {1.0f, 1.0f, 1.0f, 0.8f};
     dust->settings.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
     dust->settings.gravity = {0.0f, 0.5f, -6.0f};  // drifts back as the runner runs on
     dust->settings.shapeRadius = 0.15f;
+    dust->Play();
     return root;
 }

@@ -72,7 +72,8 @@ void RenderDemo::DressSegment(engine::Engine& engine, const Kit& k, engine::Game
 
     // on the lanes: the first stretch stays clear in front of the runner
     if (index < 2) return;
-    const int blocked = random.Range(0, 3);
+    // obstacles keep to the side lanes, so the runner in the middle never runs through one
+    const int blocked = random.Range(0, 2) * 2;
     const int kind = index % 3;
     const float lz = random.Range(4.0f, 8.0f);
     const float x = lanes[blocked];
@@ -90,7 +91,7 @@ void RenderDemo::DressSegment(engine::Engine& engine, const Kit& k, engine::Game
         piece(k.box, k.barrier, {x, 0.5f, lz}, {2.0f, 1.0f, 0.6f});
     }
     // a row of coins on another lane
-    const float cx = lanes[(blocked + 1 + random.Range(0, 2)) % 3];
+    const float cx = lanes[random.Range(0, 2) == 0 ? 1 : 2 - blocked];
     for (int c = 0; c < 8; ++c) {
         engine::GameObject* coin =
             piece(k.coin, k.coinGold, {cx, 1.0f, 2.0f + static_cast<float>(c) * 2.0f}, {0.7f, 0.7f, 0.7f},

@@ -15,6 +15,7 @@
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderSource.h"
 #include "tests/engine/render/RenderTestUtil.h"
@@ -159,6 +160,24 @@ TEST_P(GlRender, TransparentBlendsOverOpaqueAndOverlaysDrawLast) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     renderer->RemoveOverlay(id);
     ExpectNear(Pixel(2, 2), {0, 0, 255}, "removed overlay");
+}
+
+TEST_P(GlRender, ParticlesShowAsCameraFacingQuads) {
+    GameObject* o = (*e)->CreateObject("Sparks");
+    o->transform().SetPosition({0, 0, 5});
+    auto* ps = o->AddComponent<ParticleSystem>();
+    Material* m = e->world->assets().AddMaterial("Spark", ShaderKind::Particle);
+    m->SetColor({1, 1, 0, 1});
+    m->SetBlend(BlendMode::Alpha);
+    ps->SetMaterial(m);
+    ps->settings.startSpeed = 0;
+    ps->settings.shapeRadius = 0;
+    ps->settings.startSize = 2;
+    ps->settings.burst = 1;
+    ps->Play();
+    ExpectNear(Pixel(32, 32), {255, 255, 0}, "a particle in the middle");
+    ps->Stop(true);
+    ExpectNear(Pixel(32, 32), {0, 0, 255}, "cleared");
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, GlRender, ::testing::Values(false, true),
