@@ -104,7 +104,9 @@ void PageMainGame::ReadPointer() {
     bool moved = false;
     for (const engine::InputEvent& event : input.pointerEvents()) {
         if (event.type == Type::PointerDown) {
-            if (activePointer_ >= 0) continue;  // one press at a time
+            // one press at a time; the same pointer going down again means its release was lost
+            if (activePointer_ >= 0 && event.pointerId != activePointer_) continue;
+            if (activePointer_ >= 0) InputButtonUp();
             activePointer_ = event.pointerId;
             InputButtonDown(event.position);
             moved = true;

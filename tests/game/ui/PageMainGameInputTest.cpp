@@ -177,3 +177,17 @@ TEST(PageMainGameInput, WhileTimeStandsStillOnlyTheReleaseIsRead) {
     track.Release({300, 300});
     EXPECT_FALSE(track.page().firstSwipe);
 }
+
+TEST(PageMainGameInput, ASecondFingerIsIgnoredAndALostReleaseDoesNotLockTheSwipes) {
+    InputTrack track;
+    track.Press({200, 300});
+    track.backend->Inject(InputEvent::PointerDown({100, 100}, 2));
+    track.Step();
+    track.backend->Inject(InputEvent::PointerMove({100, 400}, 2));
+    track.Step();
+    EXPECT_FALSE(track.hero().mesStartJump) << "the second finger's swipe is not read";
+    // the first pointer goes down again without a release in between: a fresh press
+    track.Press({200, 300});
+    track.Drag({300, 300});
+    EXPECT_EQ(track.hero().numberLaneNew, 1);
+}
