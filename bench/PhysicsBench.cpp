@@ -62,11 +62,14 @@ void BM_PhysicsStep600(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) advance();
 
     std::vector<double> micros;
+    double substeps = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         advance();
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        substeps += world.lastSubsteps();
     }
+    state.counters["substeps"] = substeps / static_cast<double>(micros.size());
     std::nth_element(micros.begin(), micros.begin() + static_cast<long>(micros.size() / 2), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["colliders"] = static_cast<double>(world.colliderCount());

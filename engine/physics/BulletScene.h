@@ -47,7 +47,6 @@ struct ColliderProxy {
     uint64_t seenChange = 0;
     uint32_t seenRevision = 0;
     int movedIndex = -1;  // in the scene's list of colliders moved since the last step
-    uint32_t planStamp = 0;
     bool inBullet = false;  // its own object is in the Bullet world: only while a body is near
     // an object of its own: every collider but a body's solid ones
     std::unique_ptr<btCollisionShape> btShape;
@@ -73,7 +72,6 @@ struct BodyProxy {
     glm::vec3 position{0.0f}, stepPosition{0.0f};
     glm::quat rotation{1, 0, 0, 0}, stepRotation{1, 0, 0, 0};
     bool moved = false;  // by its transform since the last step
-    bool swept = false;  // interpolated across this step's sub-steps
 };
 
 class BulletScene {
@@ -153,7 +151,8 @@ private:
 
     // stepping (BulletScene_Step.cpp)
     int PlanSubsteps(float seconds);
-    void PlanBody(BodyProxy& b, float seconds, float reach, int& substeps);
+    // Sub-steps a kinematic body needs so that no sub-step moves it further than its own thickness allows.
+    void PlanBody(const BodyProxy& b, float reach, int& substeps) const;
     void PlaceSwept(float fraction);
     void FollowBodies();
     void ObserveContacts();
@@ -168,7 +167,6 @@ private:
     float lastStepSeconds_ = 0.02f;
     int lastSubsteps_ = 1;
     uint64_t nextSerial_ = 1;
-    uint32_t planStamp_ = 0;
 
     struct PairFilter : btOverlapFilterCallback {
         const BulletScene* scene = nullptr;

@@ -53,7 +53,6 @@ void BulletScene::Step(float seconds) {
 }
 
 int BulletScene::PlanSubsteps(float seconds) {
-    ++planStamp_;
     std::vector<BodySweep> sweeps;
     sweeps.reserve(bodies_.size());
     int substeps = 1;
@@ -74,7 +73,7 @@ int BulletScene::PlanSubsteps(float seconds) {
             }
         if (first) continue;  // a body without colliders meets nothing
         // a kinematic body moved far by its transform in one step is cut finer against what stands still
-        if (b->motion == Motion::Kinematic) PlanBody(*b, seconds, ThinnestAlong(s.shapes, s.motion), substeps);
+        if (b->motion == Motion::Kinematic) PlanBody(*b, ThinnestAlong(s.shapes, s.motion), substeps);
         sweeps.push_back(std::move(s));
     }
     const float maxJump = kMaxSweepSpeed * seconds;
@@ -90,12 +89,13 @@ int BulletScene::PlanSubsteps(float seconds) {
         for (const BodySweep& s : sweeps) {
             if (!path.Intersects(s.reach)) continue;
             near = true;
+            // the approach counts whoever moves: the collider by its transform, the body by its speed
             const glm::vec3 rel = motion - s.motion;
             const float len = glm::length(rel);
-            if (jumped || len <= 0.0f || !moved) continue;
+            if (jumped || len <= 0.0f) continue;
             const glm::vec3 dir = rel / len;
             const float width = shapes::WidthAlong(p->shape, dir) + ThinnestAlong(s.shapes, dir);
-            swept = true;
+            swept = swept || moved;
             if (width > 0.0f)
                 substeps = std::max(substeps, static_cast<int>(std::ceil(len / (kShareOfWidth * width))));
         }
@@ -104,21 +104,17 @@ int BulletScene::PlanSubsteps(float seconds) {
             SetInBullet(*p, false);
             continue;
         }
-        if (swept) {
-            p->planStamp = planStamp_;
-            swept_.push_back(p);
-        }
+        if (swept) swept_.push_back(p);
         if (!p->inBullet || moved) PlaceOwnObject(*p, swept ? p->stepShape : p->shape);
         SetInBullet(*p, true);
     }
     return std::clamp(substeps, 1, maxSubsteps_);
 }
 
-void BulletScene::PlanBody(BodyProxy& b, float, float reach, int& substeps) {
+void BulletScene::PlanBody(const BodyProxy& b, float reach, int& substeps) const {
     const float len = glm::length(b.position - b.stepPosition);
     if (reach > 0.0f && len > 0.0f)
         substeps = std::max(substeps, static_cast<int>(std::ceil(len / (2.0f * kShareOfWidth * reach))));
-    b.swept = b.moved;
 }
 
 void BulletScene::PlaceSwept(float fraction) {
@@ -245,7 +241,6 @@ void BulletScene::CloseStep() {
         b->stepPosition = b->position;
         b->stepRotation = b->rotation;
         b->moved = false;
-        b->swept = false;
     }
 }
 

@@ -128,25 +128,14 @@ void BulletScene::RebuildCompound(BodyProxy& b) {
     b.compoundDirty = false;
     while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
     b.childShapes.clear();
-    float thinnest = 0.0f;
     for (ColliderProxy* p : b.solids) {
         std::unique_ptr<btCollisionShape> shape = MakeBulletShape(p->local);
         b.compound->addChildShape(ToBt(p->local.center, p->local.rotation), shape.get());
         b.childShapes.push_back(std::move(shape));
         p->built = p->local;
-        float width = shapes::WidthAlong(p->local, {1, 0, 0});
-        width = std::min({width, shapes::WidthAlong(p->local, {0, 1, 0}), shapes::WidthAlong(p->local, {0, 0, 1})});
-        thinnest = thinnest == 0.0f ? width : std::min(thinnest, width);
     }
     b.compound->recalculateLocalAabb();
     UpdateMassProps(b);
-    // a fast dynamic body is swept against what stands still, so it cannot fall through thin ground
-    if (thinnest > 0.0f) {
-        b.rb->setCcdMotionThreshold(0.25f * thinnest);
-        b.rb->setCcdSweptSphereRadius(0.2f * thinnest);
-    } else {
-        b.rb->setCcdMotionThreshold(0.0f);
-    }
     // its pairs were filtered by the colliders it had; filter them again for the new ones
     ReAdd(b);
     world_->updateSingleAabb(b.rb.get());

@@ -171,6 +171,19 @@ TEST_F(BodyTest, RampMovedUnderTheHeroLiftsIt) {
     EXPECT_EQ(hero->transform().position().z, 0.0f);  // held at depth 0
 }
 
+// Falling at 100 units a second moves the body 2 units a step, twenty times the roof's thickness.
+TEST_F(BodyTest, FastFallDoesNotPassThroughAThinRoof) {
+    GameObject* roof = Box("roof", {0, 0, 0}, {10, 0.1f, 10});
+    GameObject* box = Box("box", {0, 10, 0});
+    engine::RigidBody* body = Body(box, {.freezeRotation = true});
+    body->SetVelocity({0, -100, 0});
+    auto* log = box->AddComponent<EventLog>();
+    Steps(30);
+    EXPECT_NEAR(box->transform().position().y, 0.55f, 0.01f);
+    ASSERT_FALSE(log->begins.empty());
+    EXPECT_EQ(log->begins.front().contact.gameObject, roof);
+}
+
 TEST_F(BodyTest, HiddenGroundIsNotStoodOn) {
     GameObject* ground = Box("ground", {0, 0, 0}, {10, 1, 10});
     // the body first, then its collider, as well as the other way round

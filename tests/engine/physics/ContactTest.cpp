@@ -118,6 +118,27 @@ TEST_F(ContactTest, LayersThatDoNotCollideMakeNoContact) {
     EXPECT_LT(box->transform().position().y, 0.0f);  // fell through
 }
 
+// The hero is stopped and put to sleep during a bounce; the world keeps coming and must still be reported.
+TEST_F(ContactTest, SleepingBodyKeepsItsContactsAndMeetsWhatComes) {
+    Box("ground", {0, 0, 0}, {10, 1, 40});
+    GameObject* hero = Box("hero", {0, 1, 0});
+    engine::RigidBody* body = Body(hero, {.freezeRotation = true});
+    auto* log = hero->AddComponent<EventLog>();
+    Steps(10);
+    ASSERT_EQ(log->begins.size(), 1u);
+    body->Sleep();
+    GameObject* barrier = Box("barrier", {0, 1, 5}, {2, 1, 0.5f});
+    for (int i = 0; i < 20; ++i) {
+        barrier->transform().Translate({0, 0, -0.5f});
+        Steps(1);
+    }
+    EXPECT_TRUE(body->IsSleeping());
+    ASSERT_EQ(log->begins.size(), 2u);
+    EXPECT_EQ(log->begins.back().contact.gameObject, barrier);
+    EXPECT_EQ(log->ends.size(), 1u);  // only the barrier, once it has passed; the ground stays touching
+    EXPECT_EQ(log->ends.front().contact.gameObject, barrier);
+}
+
 // Handlers that hide, move or destroy objects while events are being delivered.
 TEST_F(ContactTest, HandlerThatDestroysTheOtherObjectIsSafe) {
     GameObject* ground = Box("ground", {0, 0, 0}, {10, 1, 10});

@@ -84,6 +84,20 @@ TEST_F(TriggerTest, TriggerOnAChildOfTheBodyMovesWithItAndTellsTheBodyObject) {
     EXPECT_EQ(heroLog_->enters.front(), coin->GetComponent<engine::Collider>());
 }
 
+TEST_F(TriggerTest, KinematicBodyMovedByItsTransformEntersTriggers) {
+    // the hero in a flight: kinematic, moved up through a coin by game code
+    hero_->GetComponent<engine::RigidBody>()->SetKinematic(true);
+    GameObject* coin = Box("coin", {0, 3, 0}, glm::vec3(0.5f), true);
+    for (int i = 0; i < 20; ++i) {
+        hero_->transform().Translate({0, 0.4f, 0});
+        Steps(1);
+    }
+    ASSERT_EQ(heroLog_->enters.size(), 1u);
+    EXPECT_EQ(heroLog_->enters.front(), coin->GetComponent<engine::Collider>());
+    EXPECT_EQ(heroLog_->exits.size(), 1u);
+    EXPECT_NEAR(hero_->transform().position().y, 8.0f, 1e-4f);
+}
+
 TEST_F(TriggerTest, TriggersStandingStillNeverMeetEachOther) {
     GameObject* a = Box("a", {10, 0, 0}, glm::vec3(1.0f), true);
     Box("b", {10.2f, 0, 0}, glm::vec3(1.0f), true);
