@@ -128,6 +128,9 @@ public:
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
     TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
     ClipList aniRunNormal, aniRunSneaker, aniRunMagnet, aniRunSneakerMagnet;
+    ClipList aniRunSkis, aniRunSkisMagnet, aniRunCable, aniRunCableMagnet, aniRunBoat, aniRunBoatMagnet;
+    ClipList aniRunRocket, aniRunRocketMagnet, aniRunBroom, aniRunBroomMagnet, aniRunJetBall, aniRunJetBallMagnet;
+    ClipList aniRunJumper;
     ClipList aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet;
     ClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
     ClipList aniDownNormal, aniDownMagnet;
@@ -255,6 +258,8 @@ private:
     bool PlayClip(const ClipList& list, TypeAniRun kind, bool loop, float speedMore, float speedAdd = 0.0f,
                   float maxSpeed = -1.0f);
     bool ClipPlaying() const;
+    // The run loop of typeAniRun and its speed factor; null for kinds without one.
+    const ClipList* RunClipList(float& speedMore) const;
     void PlayRunClip();
     void PlayLaneClip(bool left);
     void PlayJumpClip();

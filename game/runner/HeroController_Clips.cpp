@@ -38,20 +38,33 @@ bool HeroController::PlayClip(const ClipList& list, TypeAniRun kind, bool loop, 
     return true;
 }
 
-void HeroController::PlayRunClip() {
+const HeroController::ClipList* HeroController::RunClipList(float& speedMore) const {
+    speedMore = 1.0f;
+    const bool bike = Services().IsHoverbike();
     switch (typeAniRun) {
-        case TypeAniRun::runNormal:
-            PlayClip(Modules::usePower ? aniRunSneaker : aniRunNormal, TypeAniRun::runNormal, true, 1.0f,
-                     Modules::moreSpeedAni, Modules::maxSpeedAni);
-            break;
-        case TypeAniRun::runMagnet:
-            PlayClip(Modules::usePower ? aniRunSneakerMagnet : aniRunMagnet, TypeAniRun::runMagnet, true, 1.0f,
-                     Modules::moreSpeedAni, Modules::maxSpeedAni);
-            break;
-        default:
-            // the ride and flight run loops come with their power-ups
-            break;
+        case TypeAniRun::runNormal: return Modules::usePower ? &aniRunSneaker : &aniRunNormal;
+        case TypeAniRun::runMagnet: return Modules::usePower ? &aniRunSneakerMagnet : &aniRunMagnet;
+        case TypeAniRun::runSkis: return bike ? &aniRunCable : (Modules::useBoat ? &aniRunBoat : &aniRunSkis);
+        case TypeAniRun::runSkisMagnet:
+            return bike ? &aniRunCableMagnet : (Modules::useBoat ? &aniRunBoatMagnet : &aniRunSkisMagnet);
+        // a jetpack hovers: its loop plays at a quarter of the run's pace
+        case TypeAniRun::runRocket: speedMore = 0.25f; return Services().IsBroom() ? &aniRunBroom : &aniRunRocket;
+        case TypeAniRun::runRocketMagnet:
+            speedMore = 0.25f;
+            return Services().IsBroom() ? &aniRunBroomMagnet : &aniRunRocketMagnet;
+        case TypeAniRun::runCable: return &aniRunCable;
+        case TypeAniRun::runCableMagnet: return &aniRunCableMagnet;
+        case TypeAniRun::runJetBall: return &aniRunJetBall;
+        case TypeAniRun::runJetBallMagnet: return &aniRunJetBallMagnet;
+        case TypeAniRun::runJumper: speedMore = 1.3f; return &aniRunJumper;
+        default: return nullptr;
     }
+}
+
+void HeroController::PlayRunClip() {
+    float speedMore = 1.0f;
+    const ClipList* list = RunClipList(speedMore);
+    if (list) PlayClip(*list, typeAniRun, true, speedMore, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }
 
 void HeroController::PlayLaneClip(bool left) {
@@ -128,6 +141,16 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
     if (autoReturn && !CheckAniAllowReturnRun()) {
         // a jump or fall clip ended in the air: keep falling until the landing brings the run back
         if (checkFalling) SetAniFalling();
+        return;
+    }
+    if (mesAniRunNow == TypeAniRun::callSkis) {
+        // the step onto the board has ended: its plain ride loop, whatever the board
+        if (typeAniRun == TypeAniRun::runSkisMagnet)
+            PlayClip(aniRunSkisMagnet, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+        else if (typeAniRun == TypeAniRun::runSkis)
+            PlayClip(aniRunSkis, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+        RemoveSpeedSlow();
+        statusHero = StatusHero::run;
         return;
     }
     PlayRunClip();

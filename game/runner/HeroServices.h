@@ -78,6 +78,8 @@ public:
     // The boat's spray off and its engine loop stopped, as the boat leaves the water.
     virtual void StopBoatSpray() {}
     virtual bool JetpackIsWingOrBroom() const { return false; }
+    // The chosen jetpack is ridden like a broom, with its own clips.
+    virtual bool IsBroom() const { return false; }
 
     // Clips: a pending delivery-bag hand-over, the fly-cam and balloon clip chain, the cracked screen.
     virtual void CheckFinishTakeBag() {}

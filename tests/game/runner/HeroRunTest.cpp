@@ -137,3 +137,36 @@ TEST(HeroRun, ClipsPlayAtTheirActionSpeeds) {
         EXPECT_EQ(state->wrapMode, c.wrap) << c.what;
     }
 }
+
+TEST(HeroRun, TheReturnToTheRunLoopPlaysTheLoopOfTheRidingState) {
+    struct Case {
+        TypeAniRun kind;
+        void (*state)();
+        const char* clip;
+        float speed;
+    };
+    const Case cases[] = {
+        {TypeAniRun::runNormal, [] {}, "RunNormal", 1.5f},
+        {TypeAniRun::runNormal, [] { Modules::usePower = true; }, "RunSneaker", 1.5f},
+        {TypeAniRun::runMagnet, [] { Modules::usePower = true; }, "RunSneakerMagnet", 1.5f},
+        {TypeAniRun::runSkis, [] {}, "RunSkis", 1.5f},
+        {TypeAniRun::runSkis, [] { Modules::useBoat = true; }, "RunBoat", 1.5f},
+        {TypeAniRun::runSkisMagnet, [] { Modules::useBoat = true; }, "RunBoatMagnet", 1.5f},
+        {TypeAniRun::runRocket, [] {}, "RunRocket", 0.75f},
+        {TypeAniRun::runCableMagnet, [] {}, "RunCableMagnet", 1.5f},
+        {TypeAniRun::runJetBall, [] {}, "RunJetBall", 1.5f},
+    };
+    for (const Case& c : cases) {
+        HeroTrack track;
+        track.StartRun();
+        c.state();
+        track.hero().typeAniRun = c.kind;
+        track.hero().SetReturnRunBasic(false);
+        const engine::AnimationState* state = track.hero().aniHero->currentState();
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->name, c.clip) << static_cast<int>(c.kind);
+        EXPECT_FLOAT_EQ(state->speed, c.speed) << c.clip;
+        EXPECT_EQ(state->wrapMode, engine::WrapMode::Loop) << c.clip;
+        EXPECT_EQ(track.hero().mesAniRunNow, c.kind) << c.clip;
+    }
+}
