@@ -159,9 +159,10 @@ void HeroController::RunJumpHero() {
         return;
     }
     if (!mesStartJump) return;
-    // the divisor grows per frame, not per second: the rise eases off the same way at any frame time
-    timeBeginJump = std::min(1.5f, timeBeginJump + 0.01f);
     const float dt = engine().time().deltaTime;
+    // the divisor grows per frame, not per second: the rise eases off the same way at any frame time;
+    // a frame with time stopped (a dialog open) is no step of the rise
+    if (dt > 0.0f) timeBeginJump = std::min(1.5f, timeBeginJump + 0.01f);
     glm::vec3 position = transform().position();
     position.y = engine::MoveTowards(position.y, maxHeightJump, (speedJump / timeBeginJump) * dt);
     position.z = 0.0f;

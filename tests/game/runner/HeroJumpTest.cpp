@@ -63,6 +63,19 @@ TEST(HeroJump, TheRiseEasesOffAsItClimbs) {
     EXPECT_LT(track.position().y - tenthStepStart, firstStep) << "later frames climb less";
 }
 
+TEST(HeroJump, APauseDuringTheRiseLeavesItsEasingWhereItWas) {
+    HeroTrack track;
+    track.StartRun();
+    track.hero().MoveUp(true);
+    track.Step(5);
+    const float divisor = track.hero().timeBeginJump;
+    const float y = track.position().y;
+    track.engine->time().timeScale = 0.0f;
+    track.Step(30);
+    EXPECT_FLOAT_EQ(track.hero().timeBeginJump, divisor);
+    EXPECT_FLOAT_EQ(track.position().y, y);
+}
+
 TEST(HeroJump, APowerJumpRisesSevenAndSpeedsTheWorldUntilLanding) {
     HeroTrack track;
     track.StartRun();
