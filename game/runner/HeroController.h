@@ -27,7 +27,8 @@ class Crossroads;
 enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 };
 
 // The hero stays at depth 0 and moves only sideways and up and down; the world comes towards it.
-// Its behaviour is spread over sources by topic: lanes, jump, roll, ground, body, clips, guide, checks.
+// Its behaviour is spread over sources by topic: lanes, jump, roll, ground (with the periodic check), body,
+// contacts, clips and guide.
 class HeroController : public engine::ComponentOf<HeroController> {
 public:
     using ObjectRef = Modules::ObjectRef;
