@@ -92,19 +92,22 @@ void main() {
 )";
 
 constexpr std::string_view kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vRay;
 void main() {
     // one triangle that covers the screen, at the far plane
     vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vNdc = p;
+    // the view ray, undivided: it interpolates linearly across the screen and is divided per pixel
+    vRay = uInvViewProj * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// Cheap forms on purpose (square roots and repeated squares instead of pow): the sky covers a third
+// of the screen, and software drivers shade every one of those pixels.
 constexpr std::string_view kSkyFragment = R"(
-in vec2 vNdc;
+in vec4 vRay;
 
-uniform mat4 uInvViewProj;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
@@ -117,12 +120,11 @@ uniform vec3 uSunColor;
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    vec4 farPoint = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w);
+    vec3 dir = normalize(vRay.xyz / vRay.w);
     float up = dir.y;
     vec3 color;
-    if (up >= 0.0) color = mix(uHorizon.rgb, uTop.rgb, pow(clamp(up, 0.0, 1.0), 0.55));
-    else color = mix(uHorizon.rgb, uGround.rgb, pow(clamp(-up * 3.0, 0.0, 1.0), 0.7));
+    if (up >= 0.0) color = mix(uHorizon.rgb, uTop.rgb, sqrt(up));
+    else color = mix(uHorizon.rgb, uGround.rgb, clamp(-up * 3.0, 0.0, 1.0));
     if (up > 0.0) {
         // clouds on a flat layer overhead, turned about the vertical axis by the rotation
         float c = cos(uRotation), s = sin(uRotation);
@@ -132,7 +134,8 @@ void main() {
         color = mix(color, uCloudColor.rgb, cover * uCloudColor.a);
     }
     float sun = max(dot(dir, uSunDir), 0.0);
-    color += uSunColor * (pow(sun, 800.0) * 1.5 + pow(sun, 16.0) * 0.12);
+    float s2 = sun * sun, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8;
+    color += uSunColor * (smoothstep(0.9986, 0.9993, sun) * 1.5 + s16 * 0.12);
     fragColor = vec4(color, 1.0);
 }
 )";

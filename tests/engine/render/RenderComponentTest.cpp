@@ -147,6 +147,33 @@ TEST_F(RenderComponents, CurvedWorldBendMovesFarThingsIntoAndOutOfView) {
     EXPECT_EQ(list.visibleRenderers(), 1u);
 }
 
+TEST_F(RenderComponents, CameraViewportRectAndScreenPointsRoundTrip) {
+    Camera* cam = AddCamera();
+    cam->transform().SetPosition({1, 2, -3});
+    cam->transform().SetEulerAngles({10, 20, 0});
+    cam->viewport = {0.5f, 0.0f, 0.5f, 1.0f};  // the right half
+    const glm::vec2 screen{540, 960};
+    EXPECT_EQ(cam->PixelRect(screen), glm::ivec4(270, 0, 270, 960));
+    EXPECT_FLOAT_EQ(cam->Aspect(screen), 270.0f / 960.0f);
+    cam->viewport = {0.8f, 0.0f, 0.5f, 1.0f};  // sticks out: cut at the screen's edge
+    EXPECT_EQ(cam->PixelRect(screen), glm::ivec4(432, 0, 108, 960));
+    cam->viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+
+    // straight ahead lands in the middle of the rect, in front of the camera
+    const glm::vec3 ahead = cam->transform().position() + cam->transform().forward() * 10.0f;
+    const glm::vec3 p = cam->WorldToScreenPoint(ahead, screen);
+    EXPECT_NEAR(p.x, 405.0f, 0.01f);
+    EXPECT_NEAR(p.y, 480.0f, 0.01f);
+    EXPECT_NEAR(p.z, 10.0f, 1e-3f);
+    // right and up in the world are right and up on the screen
+    const glm::vec3 q = cam->WorldToScreenPoint(ahead + cam->transform().right() + cam->transform().up(), screen);
+    EXPECT_GT(q.x, p.x);
+    EXPECT_GT(q.y, p.y);
+    const Ray ray = cam->ScreenPointToRay({q.x, q.y}, screen);
+    const glm::vec3 toQ = glm::normalize(ahead + cam->transform().right() + cam->transform().up() - ray.origin);
+    EXPECT_NEAR(glm::dot(ray.direction, toQ), 1.0f, 1e-4f);
+}
+
 TEST(RenderSettingsTest, FogAndCurveFollowTheirFormulas) {
     FogSettings fog;
     fog.enabled = true;
