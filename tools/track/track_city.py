@@ -5,7 +5,7 @@ from track_kit import (Chunk, arc, barrier_root, buildings, coin_row, cones, doc
                        walls, COIN_STEP, FLIGHT_Y, TRAIN_H)
 
 
-def dress_city(c, side_lamps=True, tree_side=None, walls_on=True):
+def dress_city(c, side_lamps=True, tree_side=None, walls_on=True, near_houses=True):
     """Asphalt, lane lines, walls, sidewalks, lamps and blocks of houses on both sides."""
     rng = rng_for(c.name)
     L = c.L
@@ -20,7 +20,9 @@ def dress_city(c, side_lamps=True, tree_side=None, walls_on=True):
     if tree_side:
         c.add(*trees(L, tree_side, x=12.5))
     twin = {"id": "farSide", "name": "FarSide", "children": buildings(rng, L, 1)}
-    c.add({"name": "NearSide", "children": buildings(rng, L, -1)}, twin)
+    c.add(twin)
+    if near_houses:
+        c.add({"name": "NearSide", "children": buildings(rng, L, -1)})
     # the right-hand row of houses is the first thing dropped on the lowest effect level
     c.info.setdefault("objectTwoSide", "farSide")
 
@@ -174,14 +176,19 @@ def city_market():
 def city_plaza():
     c = Chunk("CityPlaza", "C06", 60, "An open plaza with a fountain: a trampoline to the sky coins, a balloon, planes overhead.",
               listTerrainRan=["C05"], percentRan=20, handelPerTime=3)
-    dress_city(c, side_lamps=False, tree_side=None)
-    c.add(*trees(60, -1, x=12.5, every=10), *trees(60, 1, x=12.5, every=10, offset=11))
-    spinner = {"id": "spinner", "name": "FountainSpray", "position": [-19, 4.5, 0], "mesh": "box", "material": "foam",
+    dress_city(c, side_lamps=False, tree_side=None, near_houses=False)
+    c.add(*trees(60, -1, x=12.5, every=10), *trees(60, 1, x=12.5, every=10, offset=11),
+          strip(-26, 26, 60, "sidewalk", y=0.1), *trees(60, -1, x=36, every=9, offset=3),
+          {"name": "Bench", "mesh": "box", "material": "chest_wood", "position": [-15, 0.5, -12], "scale": [1, 1, 4],
+           "repeat": {"count": 3, "step": [0, 0, 12]}},
+          {"name": "TownHall", "mesh": "box", "material": "facade_c", "position": [-44, 9, 0], "scale": [12, 18, 40]},
+          {"name": "TownHallRoof", "mesh": "box", "material": "roof", "position": [-44, 18.5, 0], "scale": [13, 1, 41]})
+    spinner = {"id": "spinner", "name": "FountainSpray", "position": [-24, 4.5, 0], "mesh": "box", "material": "foam",
                "scale": [5, 0.3, 0.6], "components": [{"type": "RotateQuads", "speedRotate": 60, "scaleEffect": True,
                                                         "speedScale": 2, "originScale": [5, 0.3, 0.6]}]}
-    c.add({"name": "Fountain", "mesh": "cylinder", "material": "fountain", "position": [-19, 0.6, 0], "scale": [8, 1.2, 8]},
-          {"name": "FountainPool", "mesh": "cylinder", "material": "water", "position": [-19, 1.25, 0], "scale": [7, 0.1, 7]},
-          {"name": "FountainStem", "mesh": "cylinder", "material": "fountain", "position": [-19, 2.5, 0], "scale": [1, 4, 1]},
+    c.add({"name": "Fountain", "mesh": "cylinder", "material": "fountain", "position": [-24, 0.6, 0], "scale": [8, 1.2, 8]},
+          {"name": "FountainPool", "mesh": "cylinder", "material": "water", "position": [-24, 1.25, 0], "scale": [7, 0.1, 7]},
+          {"name": "FountainStem", "mesh": "cylinder", "material": "fountain", "position": [-24, 2.5, 0], "scale": [1, 4, 1]},
           spinner)
     planes = []
     for i, (start, end, follow) in enumerate([([-120, 45, 260], [140, 55, -60], False), ([90, 38, 300], [-110, 42, -40], True)]):
@@ -258,9 +265,14 @@ def dress_water(c, z0=None, z1=None):
         c.add(strip(s * 14, 7, length, "quay", y=0.5, z=zc))
         c.add({"name": "Bollard", "mesh": "cylinder", "material": "dark", "position": [s * 11, 0.9, z0 + 4], "scale": [0.6, 0.8, 0.6],
                "repeat": {"count": max(1, int(length // 10)), "step": [0, 0, 10]}})
-    ripples = {"id": "ripples", "name": "Ripples", "children": [
-        {"name": "Foam", "mesh": "plane", "material": "foam", "position": [x, WATER_Y + 0.05, z0 + 6], "scale": [1.2, 1, 3],
-         "repeat": {"count": max(1, int(length // 12)), "step": [0, 0, 12]}} for x in (-7.5, -2.5, 2.5, 7.5)]}
+    rng = rng_for(c.name + "water")
+    foam = []
+    for i in range(int(length // 4)):
+        foam.append({"name": "Foam", "mesh": "plane", "material": "foam",
+                     "position": [round(rng.uniform(-7, 7), 2), WATER_Y + 0.05, round(z0 + rng.uniform(1, length - 1), 2)],
+                     "rotation": [0, round(rng.uniform(-30, 30), 1), 0],
+                     "scale": [round(rng.uniform(0.3, 0.8), 2), 1, round(rng.uniform(1.5, 4), 2)]})
+    ripples = {"id": "ripples", "name": "Ripples", "children": foam}
     c.add(ripples)
     c.info.update({"objectWater": "ripples", "fakeFogWater": True, "highFogWater": WATER_Y})
 
@@ -378,7 +390,14 @@ def harbour_slipway():
     c.add(land, side_wall(-1, 18, z=11, height=1.6), side_wall(1, 18, z=11, height=1.6))
     slope = {"name": "Slipway", "position": [0, -1.25, 3], "rotation": [-22.6, 0, 0], "scale": [15, 0.3, 6.5],
              "layer": "ZRN-Terrain", "collider": {"shape": "box", "size": [1, 1, 1]}, "mesh": "box", "material": "quay"}
-    c.add(slope)
+    c.add(slope,
+          {"name": "Embankment", "mesh": "box", "material": "quay", "position": [0, -1.55, 12.5], "scale": [40, 3, 15]},
+          {"name": "SlipwaySideL", "mesh": "box", "material": "quay", "position": [-9.5, -0.5, 4], "scale": [2, 2, 4]},
+          {"name": "SlipwaySideR", "mesh": "box", "material": "quay", "position": [9.5, -0.5, 4], "scale": [2, 2, 4]},
+          {"name": "LandLines", "position": [0, 0, 13], "children": lane_lines(14)})
+    for s in (-1, 1):
+        c.add(strip(s * 13, 7, 18, "sidewalk", y=0.15, z=11))
+    c.add({"name": "LandLamps", "position": [0, 0, 11], "children": lamps(18, -1, x=11.5, every=9) + lamps(18, 1, x=11.5, every=9)})
     c.coins(coin_row(c, line(0, -18, 7) + line(0, 4, 6)))
     dress_houses(c, x0=14.0)
     return c

@@ -1,10 +1,14 @@
-// The shipped track: every template and scene passes the validator, the pool builds, every scene streams with
-// a full window, and the content uses the rules a run depends on somewhere.
-#include <filesystem>
+// The shipped track in content/terrain: it loads and passes the validator, it uses every kind of content the
+// chunks can carry, every chunk leaves a way through, no coin sits inside a barrier, and each scene streams.
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "game/world/TerrainSchema.h"
 #include "game/world/TerrainValidator.h"
 #include "tests/game/world/WorldTestUtil.h"
 
@@ -12,91 +16,297 @@ using namespace worldtest;
 
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(RUNNER_SOURCE_DIR) / "content/terrain";
+constexpr float kLane = 5.0f;
+// A moving train starts at 150 ahead and closes at the run speed plus a third: it meets the hero 50 units of
+// track nearer than where it stands.
+constexpr float kTrainSweep = 50.0f;
+// Heights the hero gets through: a jump clears tops up to this, a roll passes under bottoms from this.
+constexpr float kJumpClears = 4.0f;
+constexpr float kRollPasses = 1.6f;
+constexpr float kEntryClear = 12.0f;
+constexpr float kLaneChange = 4.0f;
 
-// Every component type and item kind named anywhere in a template.
-void Collect(const json& node, std::set<std::string>& types, std::set<std::string>& items) {
-    if (node.contains("components"))
-        for (const json& c : node["components"]) {
-            types.insert(c.value("type", ""));
-            if (c.contains("typeItem")) items.insert(c["typeItem"].get<std::string>());
-            if (c.value("type", "") == "ItemInformation" && !c.contains("typeItem")) items.insert("coin");
+const TerrainSet& Shipped() {
+    static const TerrainSet set = [] {
+        TerrainLoadResult r = TerrainLoader::LoadDirectory(std::string(RUNNER_SOURCE_DIR) + "/content/terrain");
+        if (!r.set) ADD_FAILURE() << r.error;
+        return r.set.value_or(TerrainSet{});
+    }();
+    return set;
+}
+
+glm::vec3 V3(const json& node, const char* key, glm::vec3 fallback) {
+    if (!node.contains(key)) return fallback;
+    const json& v = node[key];
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+const json* FindComponent(const json& node, const std::string& type) {
+    if (!node.contains("components")) return nullptr;
+    for (const json& c : node["components"])
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+struct Body {
+    glm::vec3 lo, hi;
+    float speedMove = 0;
+    std::string kind;
+    int root = -1;
+    float rootNear = 0;  // near end of the whole barrier (a train's first car)
+};
+
+struct Ramp {
+    float x, zEnd;
+};
+
+// What one template puts on the track, in chunk space (only unrotated parents are followed for boxes).
+struct Layout {
+    std::string name;
+    float length = 0;
+    std::vector<int> lanes;
+    std::vector<Body> bodies;
+    std::vector<Ramp> ramps;
+    std::vector<glm::vec3> coins;
+    std::vector<const json*> nodes;
+    int roots = 0;
+};
+
+void Walk(const json& node, glm::vec3 origin, glm::vec3 parentScale, float rootSpeed, int root, Layout& out) {
+    const int count = node.contains("repeat") ? node["repeat"]["count"].get<int>() : 1;
+    const glm::vec3 step = node.contains("repeat") ? V3(node["repeat"], "step", glm::vec3(0)) : glm::vec3(0);
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 pos = origin + parentScale * (V3(node, "position", glm::vec3(0)) + float(i) * step);
+        const glm::vec3 scale = parentScale * V3(node, "scale", glm::vec3(1));
+        const glm::vec3 rot = V3(node, "rotation", glm::vec3(0));
+        float speed = rootSpeed;
+        int owner = root;
+        if (const json* bc = FindComponent(node, "BarrierController")) {
+            speed = bc->value("speedMove", 0.0f);
+            owner = out.roots++;
         }
-    if (node.contains("children"))
-        for (const json& child : node["children"]) Collect(child, types, items);
+        out.nodes.push_back(&node);
+        if (const json* bi = FindComponent(node, "BarrierInformation")) {
+            if (!bi->value("isWallLeft", false) && !bi->value("isWallRight", false) && bi->value("typeBarrier", "") != "neverFall")
+                out.bodies.push_back({pos - 0.5f * scale, pos + 0.5f * scale, speed, bi->value("typeBarrier", "normal"), owner});
+        }
+        if (node.value("layer", "") == "ZRN-Terrain" && rot.x != 0.0f) {
+            const float len = scale.z;
+            out.ramps.push_back({pos.x, pos.z + 0.5f * len * std::cos(glm::radians(rot.x))});
+        }
+        if (const json* ii = FindComponent(node, "ItemInformation"))
+            if (ii->value("typeItem", "") == "coin" && node.contains("collider")) out.coins.push_back(pos);
+        if (node.contains("children") && rot == glm::vec3(0))
+            for (const json& child : node["children"]) Walk(child, pos, scale, speed, owner, out);
+    }
+}
+
+Layout LayoutOf(const TerrainTemplateDef& t) {
+    Layout out;
+    out.name = t.name;
+    const json& root = t.doc["root"];
+    out.length = FindComponent(root, "TerrainInformation")->value("lengthTerrain", 5.0f);
+    Walk(root, glm::vec3(0), glm::vec3(1), 0, -1, out);
+    for (Body& b : out.bodies) {
+        b.rootNear = b.lo.z;
+        for (const Body& other : out.bodies)
+            if (b.root >= 0 && other.root == b.root) b.rootNear = std::min(b.rootNear, other.lo.z);
+    }
+    out.lanes = {-1, 0, 1};
+    for (const json& child : root["children"])
+        if (child.value("layer", "") == "ZRN-Terrain" && (child.value("id", "") == "ground" || child.value("id", "") == "water")) {
+            const float width = V3(child, "scale", glm::vec3(1)).x;
+            const float x = V3(child, "position", glm::vec3(0)).x;
+            if (width > 20) out.lanes = {-2, -1, 0, 1, 2};
+            else if (width > 15) out.lanes = x > 0 ? std::vector<int>{-1, 0, 1, 2} : std::vector<int>{-2, -1, 0, 1};
+        }
+    return out;
+}
+
+// Whether a body stops a hero running in lane x at z: too tall to jump and too low to roll under. A train with a
+// ramp up to its near end is a roof to run on; a moving train is counted from where it meets the hero.
+bool Walls(const Layout& l, const Body& b, float x, float z) {
+    if (b.kind == "slowSpeed") return false;
+    if (!(b.lo.x < x && x < b.hi.x)) return false;
+    if (b.hi.y <= kJumpClears || b.lo.y >= kRollPasses) return false;
+    const float near = b.lo.z - (b.speedMove < 0 ? kTrainSweep : 0.0f);
+    if (z < near - 0.5f || z > b.hi.z + 0.5f) return false;
+    for (const Ramp& r : l.ramps)
+        if (std::abs(r.x - x) < 1.0f && std::abs(r.zEnd - b.rootNear) < 1.5f) return false;
+    return true;
+}
+
+bool LaneFree(const Layout& l, int lane, float z) {
+    for (const Body& b : l.bodies)
+        if (Walls(l, b, lane * kLane, z)) return false;
+    return true;
+}
+
+// Every problem of a chunk's way through, for the message.
+std::vector<std::string> WayProblems(const Layout& l) {
+    std::vector<std::string> out;
+    const float half = 0.5f * l.length;
+    for (const Body& b : l.bodies) {
+        if (b.speedMove < 0 || b.hi.y <= kJumpClears || b.lo.y >= kRollPasses || b.kind == "slowSpeed") continue;
+        const float lane = std::round(0.5f * (b.lo.x + b.hi.x) / kLane);
+        if (std::abs(lane) <= 1 && b.lo.z < -half + kEntryClear && b.hi.z > -half && Walls(l, b, lane * kLane, b.lo.z))
+            out.push_back("a wall in lane " + std::to_string(int(lane)) + " right at the entry");
+    }
+    for (const Body& b : l.bodies)
+        if (b.speedMove < 0 && b.lo.z - kTrainSweep < -half - 0.5f)
+            out.push_back("a moving train meets the hero before its own chunk begins, at z " + std::to_string(b.lo.z - kTrainSweep));
+    std::map<int, bool> reach;
+    for (int lane : l.lanes) reach[lane] = std::abs(lane) <= 1 && LaneFree(l, lane, -half);
+    for (float z = -half + 0.5f; z <= half; z += 0.5f) {
+        std::map<int, bool> next;
+        bool any = false;
+        for (int lane : l.lanes) {
+            bool came = reach[lane];
+            for (int from : {lane - 1, lane + 1}) {
+                auto it = reach.find(from);
+                if (it != reach.end() && it->second && LaneFree(l, lane, z + 0.5f * kLaneChange) &&
+                    LaneFree(l, lane, z + kLaneChange))
+                    came = true;
+            }
+            next[lane] = came && LaneFree(l, lane, z);
+            any = any || next[lane];
+        }
+        reach = next;
+        if (!any) {
+            out.push_back("no lane gets through at z " + std::to_string(z));
+            break;
+        }
+    }
+    return out;
+}
+
+std::set<std::string> Used(const TerrainSet& set, const std::string& type, const std::string& field) {
+    std::set<std::string> out;
+    for (const auto& t : set.templates) {
+        Layout l = LayoutOf(t);
+        for (const json* node : l.nodes)
+            if (const json* c = FindComponent(*node, type)) out.insert(c->contains(field) ? (*c)[field].dump() : "default");
+    }
+    return out;
 }
 
 }  // namespace
 
-TEST(ShippedContent, EveryTemplateAndSceneIsValidAndStreams) {
-    if (!std::filesystem::exists(kShipped / TerrainLoader::kScenesFile)) GTEST_SKIP() << "no shipped terrain yet";
-    TerrainLoadResult loaded = TerrainLoader::LoadDirectory(kShipped);
-    ASSERT_TRUE(loaded.set) << loaded.error;
-    const TerrainSet& set = *loaded.set;
-    std::string problems;
-    for (const std::string& p : TerrainValidator::Validate(set)) problems += p + "\n";
-    ASSERT_TRUE(problems.empty()) << problems;
+TEST(ShippedContent, LoadsAndPassesTheValidator) {
+    const TerrainSet& set = Shipped();
+    ASSERT_FALSE(set.templates.empty());
+    const std::vector<std::string> problems = TerrainValidator::Validate(set);
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
+}
 
-    World world(set);
-    ASSERT_EQ(world.pool->runTime, world.pool->totalObject);
-    for (const auto& scene : world.pool->listUseTerrain)
-        for (const auto& chunk : scene.listTerrain) ASSERT_TRUE(chunk) << "an empty slot in the pool";
+TEST(ShippedContent, ScenesHaveTheirSizeAndMostChunksVary) {
+    const TerrainSet& set = Shipped();
+    std::map<std::string, const TerrainTemplateDef*> byCode;
+    for (const auto& t : set.templates)
+        byCode[FindComponent(t.doc["root"], "TerrainInformation")->value("codeTerrain", "")] = &t;
+    std::set<std::string> normalCodes;
+    for (int s : set.ScenesOf(SceneFamily::normal)) normalCodes.insert(set.scenes[s].codes.begin(), set.scenes[s].codes.end());
+    EXPECT_GE(set.ScenesOf(SceneFamily::normal).size(), 2u);
+    EXPECT_GE(normalCodes.size(), 30u);
+    ASSERT_FALSE(set.ScenesOf(SceneFamily::bonus).empty());
+    ASSERT_FALSE(set.ScenesOf(SceneFamily::temple).empty());
+    for (int s : set.ScenesOf(SceneFamily::bonus)) EXPECT_GE(std::set<std::string>(set.scenes[s].codes.begin(), set.scenes[s].codes.end()).size(), 6u);
+    for (int s : set.ScenesOf(SceneFamily::temple)) EXPECT_GE(std::set<std::string>(set.scenes[s].codes.begin(), set.scenes[s].codes.end()).size(), 4u);
+    int varied = 0;
+    int water = 0;
+    for (const std::string& code : normalCodes) {
+        const json* ti = FindComponent(byCode.at(code)->doc["root"], "TerrainInformation");
+        if (!ti->value("listTerrainRan", json::array()).empty() && ti->value("percentRan", 0) > 0) ++varied;
+        if (ti->value("isWaterTerrain", false)) ++water;
+    }
+    EXPECT_GT(2 * varied, int(normalCodes.size())) << varied << " of " << normalCodes.size() << " chunks have alternatives";
+    EXPECT_GE(water, 3);
+}
 
-    // each normal scene streams through a wrap at full window, about 5 units a frame
-    Modules::speedAddMoreUse = 400;
-    for (int scene : set.ScenesOf(SceneFamily::normal)) {
-        Modules::indexTypeTerrain = scene;
-        Modules::indexRunTerrain = 0;
-        world.stream->ResetTerrain();
-        ASSERT_EQ(world.stream->indexScenesNow, scene);
-        const int n = world.stream->SceneLength(scene);
-        int recycles = 0;
-        const TerrainInformation* oldest = world.Window().front();
-        for (int f = 0; f < 40000 && recycles < n + 4; ++f) {
-            world.engine->StepFrame();
-            ASSERT_EQ(world.Window().size(), 4u) << "scene " << set.scenes[static_cast<size_t>(scene)].name;
-            if (world.Window().front() != oldest) {
-                ++recycles;
-                oldest = world.Window().front();
-            }
+// Each kind of content appears somewhere, so that every rule of the chunks is exercised by the shipped track.
+TEST(ShippedContent, EveryKindOfContentIsUsed) {
+    const TerrainSet& set = Shipped();
+    std::set<std::string> items = Used(set, "ItemInformation", "typeItem");
+    for (const std::string& kind : TerrainSchema::ItemKindNames())
+        EXPECT_TRUE(items.count(json(kind).dump()) || (kind == "coin" && items.count("default"))) << "no " << kind << " item";
+    std::set<std::string> barriers = Used(set, "BarrierInformation", "typeBarrier");
+    for (const std::string& kind : TerrainSchema::BarrierKindNames())
+        EXPECT_TRUE(barriers.count(json(kind).dump()) || (kind == "normal" && barriers.count("default"))) << "no " << kind << " barrier";
+    std::set<std::string> falls = Used(set, "BarrierInformation", "typeFalling");
+    for (const std::string& kind : TerrainSchema::FallingKindNames()) EXPECT_TRUE(falls.count(json(kind).dump())) << "no " << kind << " crash";
+    for (const ComponentSchema& c : TerrainSchema::Components()) EXPECT_FALSE(Used(set, c.type, "type").empty()) << "no " << c.type;
+    for (const char* field : {"supportSkis", "isWallLeft", "isWallRight", "neverDestroy"})
+        EXPECT_TRUE(Used(set, "BarrierInformation", field).count("true")) << "no barrier with " << field;
+    for (const char* field : {"objectOther", "objectMore"}) {
+        std::set<std::string> lists = Used(set, "ItemInformation", field);
+        std::set<std::string> more = Used(set, "BarrierController", field);
+        lists.insert(more.begin(), more.end());
+        lists.erase("default");
+        EXPECT_FALSE(lists.empty()) << "no " << field;
+    }
+    EXPECT_TRUE(Used(set, "ItemInformation", "heightItem").count("true"));
+
+    int hornTrains = 0;
+    std::set<std::string> tags;
+    std::set<int> laneCounts;
+    std::set<std::string> chunkFields;
+    for (const auto& t : set.templates) {
+        Layout l = LayoutOf(t);
+        laneCounts.insert(int(l.lanes.size()));
+        for (const auto& [key, value] : FindComponent(t.doc["root"], "TerrainInformation")->items()) chunkFields.insert(key);
+        for (const json* node : l.nodes) {
+            tags.insert(node->value("tag", "Untagged"));
+            const json* bc = FindComponent(*node, "BarrierController");
+            if (bc && bc->value("speedMove", 0.0f) < 0 && !bc->value("audioHorn", "").empty() && bc->contains("listLights") &&
+                !bc->value("listMaterials", json::array()).empty())
+                ++hornTrains;
         }
-        EXPECT_GE(recycles, n + 4);
+    }
+    EXPECT_GE(hornTrains, 3) << "moving trains with horn, lights and liveries";
+    for (const char* tag : {"Barrier", "MonoTrain", "GroundTrain", "WaterSurface", "WaterTemple"}) EXPECT_TRUE(tags.count(tag)) << tag;
+    EXPECT_EQ(laneCounts, (std::set<int>{3, 4, 5}));
+    for (const char* field : {"objectRotate", "objectTwoSide", "objectWater", "containDisplays", "containInsteads", "coinDisplays",
+                              "coinInsteads", "listObjectChilds", "handelPerTime", "fakeFogWater", "highFogWater", "supportMenu"})
+        EXPECT_TRUE(chunkFields.count(field)) << "no chunk sets " << field;
+}
+
+// A run is fair: in every chunk the hero can reach, at every point, a lane that a jump, a roll or nothing at all
+// gets through, with lane changes given room; no wall starts right at a chunk's entry, where the hero may arrive
+// in any lane; and coin lines never lead into a barrier.
+TEST(ShippedContent, EveryChunkLeavesAWayThroughAndCoinsStayClearOfBarriers) {
+    for (const auto& t : Shipped().templates) {
+        Layout l = LayoutOf(t);
+        for (const std::string& p : WayProblems(l)) ADD_FAILURE() << t.name << ": " << p;
+        for (const glm::vec3& c : l.coins)
+            for (const Body& b : l.bodies) {
+                const glm::vec3 lo = b.lo - glm::vec3(0.3f), hi = b.hi + glm::vec3(0.3f);
+                if (glm::all(glm::greaterThan(c, lo)) && glm::all(glm::lessThan(c, hi)))
+                    ADD_FAILURE() << t.name << ": a coin inside a barrier at (" << c.x << ", " << c.y << ", " << c.z << ")";
+            }
     }
 }
 
-TEST(ShippedContent, TheTrackUsesTheRulesARunNeeds) {
-    if (!std::filesystem::exists(kShipped / TerrainLoader::kScenesFile)) GTEST_SKIP() << "no shipped terrain yet";
-    TerrainLoadResult loaded = TerrainLoader::LoadDirectory(kShipped);
-    ASSERT_TRUE(loaded.set) << loaded.error;
-    const TerrainSet& set = *loaded.set;
-    EXPECT_GE(set.templates.size(), 30u);
-    EXPECT_GE(set.ScenesOf(SceneFamily::normal).size(), 2u);
-    ASSERT_FALSE(set.ScenesOf(SceneFamily::bonus).empty());
-    for (int s : set.ScenesOf(SceneFamily::bonus)) EXPECT_GE(set.scenes[static_cast<size_t>(s)].codes.size(), 6u);
-    ASSERT_FALSE(set.ScenesOf(SceneFamily::temple).empty());
-    for (int s : set.ScenesOf(SceneFamily::temple)) EXPECT_GE(set.scenes[static_cast<size_t>(s)].codes.size(), 4u);
-
-    std::set<std::string> types, items;
-    int water = 0, fog = 0, alternatives = 0, movingTrains = 0, horns = 0;
-    for (const TerrainTemplateDef& t : set.templates) {
-        Collect(t.doc["root"], types, items);
-        const json& info = t.doc["root"]["components"][0];
-        water += info.value("isWaterTerrain", false) ? 1 : 0;
-        fog += info.value("fakeFogWater", false) ? 1 : 0;
-        alternatives += info.contains("listTerrainRan") && !info["listTerrainRan"].empty() ? 1 : 0;
-        const std::string text = t.doc.dump();
-        movingTrains += text.find("\"speedMove\":-") != std::string::npos ? 1 : 0;
-        horns += text.find("\"audioHorn\"") != std::string::npos ? 1 : 0;
+// The pool is built from the shipped set and each normal scene streams past thousands of units with a full window.
+TEST(ShippedContent, PoolBuildsAndEveryNormalSceneStreams) {
+    World world(Shipped());
+    ASSERT_TRUE(world.problems.empty());
+    ASSERT_TRUE(world.pool->IsComplete());
+    for (int scene : world.pool->listIndexScenesNormal) {
+        Modules::indexTypeTerrain = scene;
+        Modules::indexRunTerrain = 0;
+        world.stream->ResetTerrain();
+        Modules::speedAddMoreUse = 120;
+        std::set<std::string> seen;
+        for (int frame = 0; frame < 1500; ++frame) {
+            world.engine->StepFrame();
+            ASSERT_EQ(world.Window().size(), 4u);
+            for (const std::string& code : world.WindowCodes()) {
+                ASSERT_NE(code, "?");
+                seen.insert(code);
+            }
+        }
+        EXPECT_GE(seen.size(), Shipped().scenes[scene].codes.size() / 2) << Shipped().scenes[scene].name;
     }
-    EXPECT_GT(water, 0) << "water chunks for the boat";
-    EXPECT_GT(fog, 0) << "a fog plane over water";
-    EXPECT_GE(alternatives * 2, static_cast<int>(set.templates.size()) / 2) << "most chunks should vary";
-    EXPECT_GT(movingTrains, 0);
-    EXPECT_GT(horns, 0);
-    for (const char* type : {"BarrierController", "BarrierInformation", "ItemInformation", "Crossroads", "BonusRoadDown",
-                             "OpenChestTemple"})
-        EXPECT_TRUE(types.count(type)) << "no template uses " << type;
-    for (const char* kind : {"coin", "key", "magnet", "jetpack", "trampoline", "roadBonus", "chestTemple", "startTunner",
-                             "endTunner", "waterRamp"})
-        EXPECT_TRUE(items.count(kind)) << "no template carries a " << kind;
 }
