@@ -225,6 +225,8 @@ def city_underpass():
     c.add(roof, portal,
           {"name": "CeilingLight", "mesh": "box", "material": "lamp", "position": [0, 11.9, -14], "scale": [8, 0.15, 0.8],
            "repeat": {"count": 5, "step": [0, 0, 8]}},
+          {"name": "UnderpassWallL", "mesh": "box", "material": "concrete", "position": [-11, 6, 2], "scale": [3, 12, 44]},
+          {"name": "UnderpassWallR", "mesh": "box", "material": "concrete", "position": [11, 6, 2], "scale": [3, 12, 44]},
           {"name": "PortalL", "mesh": "box", "material": "brick", "position": [-12, 7, -20.5], "scale": [4, 14, 3]},
           {"name": "PortalR", "mesh": "box", "material": "brick", "position": [12, 7, -20.5], "scale": [4, 14, 3]})
     c.display(item(c, "startTunner", 0, -20, y=3, size=(15, 6, 1), look=False),
