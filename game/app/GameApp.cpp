@@ -17,6 +17,7 @@
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
+#include "game/world/WorldScene.h"
 
 // The test scenes, each chosen by its flag; a new test scene adds its row here.
 const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
@@ -24,6 +25,7 @@ const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
         {RenderDemo::kSceneName, &LaunchOptions::demo, &RenderDemo::Build},
         {HeroFixture::kSceneName, &LaunchOptions::fixture, &HeroFixture::BuildScene},
         {Gallery::kSceneName, &LaunchOptions::gallery, &Gallery::Build},
+        {WorldScene::kSceneName, &LaunchOptions::world, &WorldScene::BuildScene},
     };
     return scenes;
 }

@@ -40,7 +40,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 const char* LaunchOptions::Usage() {
     return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
-           "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] "
+           "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
            "[--server URL] [--offline]";
 }
 
@@ -63,6 +63,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         else if (a == "--demo") o.demo = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--fixture") o.fixture = true;
+        else if (a == "--world") o.world = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--frames") {
             int64_t n = 0;
@@ -103,8 +104,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (o.demo + o.gallery + o.fixture > 1) {
-        error = "play: choose one of --demo, --gallery and --fixture";
+    if (o.demo + o.gallery + o.fixture + o.world > 1) {
+        error = "play: choose one of --demo, --gallery, --fixture and --world";
         return std::nullopt;
     }
     if (!o.server.empty() && o.offline) {

@@ -20,6 +20,7 @@ struct LaunchOptions {
     bool demo = false;
     bool gallery = false;
     bool fixture = false;
+    bool world = false;  // the terrain stream test scene
     std::string server;
     bool offline = false;
 

@@ -78,6 +78,10 @@ bool CreatePoolTerrains::BuildOne() {
     engine::Handle<TerrainInformation> made;
     if (TerrainInformation* prototype = FindTemplate(code)) {
         engine::GameObject* copy = engine().Instantiate(prototype->gameObject(), &gameObject());
+        // woken and started once here, while loading: content that a reset hides before its first step would
+        // otherwise wait for its start call during every frame of play
+        copy->SetActive(true);
+        engine().tree().RunPendingStarts();
         copy->SetActive(false);
         auto* info = copy->GetComponent<TerrainInformation>();
         info->GetStart();

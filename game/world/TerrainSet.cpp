@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/world/TerrainJson.h"
+
 using nlohmann::json;
 
 namespace {
@@ -47,7 +49,7 @@ bool ParseJson(std::string_view text, const std::string& what, json& out, std::s
 
 // The scenes document: format, version, template names and scenes.
 bool ReadScenes(const json& doc, TerrainSet& set, std::string& error) {
-    if (!doc.is_object() || doc.value("format", "") != kScenesFormat) {
+    if (!doc.is_object() || JsonText(doc, "format", "") != kScenesFormat) {
         error = std::string("the scenes document must be an object with \"format\": \"") + kScenesFormat + "\"";
         return false;
     }
@@ -82,8 +84,8 @@ bool ReadScenes(const json& doc, TerrainSet& set, std::string& error) {
             error = label + " needs \"codes\": a list of chunk codes";
             return false;
         }
-        def.name = s.value("name", label);
-        auto family = TerrainLoader::FamilyFromName(s.value("family", "normal"));
+        def.name = JsonText(s, "name", label);
+        auto family = TerrainLoader::FamilyFromName(JsonText(s, "family", "normal"));
         if (!family) {
             error = label + ": \"family\" must be \"normal\", \"bonus\" or \"temple\"";
             return false;
@@ -178,7 +180,7 @@ TerrainLoadResult TerrainLoader::ParsePackage(std::string_view text) {
     }
     json doc;
     if (!ParseJson(text, "the package", doc, result.error)) return result;
-    if (!doc.is_object() || doc.value("format", "") != kPackageFormat) {
+    if (!doc.is_object() || JsonText(doc, "format", "") != kPackageFormat) {
         result.error = std::string("not a terrain package: expected \"format\": \"") + kPackageFormat + "\"";
         return result;
     }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/world/TerrainJson.h"
+
 #include "engine/core/Layers.h"
 #include "game/world/TerrainSchema.h"
 #include "game/world/TerrainSet.h"
@@ -65,7 +67,7 @@ struct TemplateCheck {
         for (const auto& [key, value] : c.items())
             if (!Contains(ColliderKeys(), key))
                 Problem(where, "unknown collider field \"" + key + "\"; accepted: " + Join(ColliderKeys()));
-        const std::string shape = c.value("shape", "");
+        const std::string shape = JsonText(c, "shape", "");
         if (shape != "box" && shape != "sphere" && shape != "capsule")
             Problem(where, "collider \"shape\" must be \"box\", \"sphere\" or \"capsule\"");
         if (c.contains("trigger") && !c["trigger"].is_boolean()) Problem(where, "collider \"trigger\" must be true or false");
@@ -217,13 +219,16 @@ void CheckPalette(const json& palette, std::vector<std::string>& problems) {
     for (const auto& [key, value] : palette.items())
         if (key != "textures" && key != "materials")
             problems.push_back("palette: unknown field \"" + key + "\"; accepted: textures, materials");
+    for (const char* part : {"textures", "materials"})
+        if (palette.contains(part) && !palette[part].is_object())
+            problems.push_back(std::string("palette: \"") + part + "\" must be an object of name to entry");
     static const std::vector<std::string> kinds = {"stripes", "checks", "windows", "noise"};
     static const std::vector<std::string> textureKeys = {"kind", "size", "count", "cells", "columns", "rows",
                                                          "a", "b", "lit", "diagonal", "seed"};
-    const json textures = palette.value("textures", json::object());
+    const json textures = JsonObject(palette, "textures");
     for (const auto& [name, t] : textures.items()) {
         const std::string where = "palette texture \"" + name + "\": ";
-        if (!t.is_object() || !Contains(kinds, t.value("kind", ""))) {
+        if (!t.is_object() || !Contains(kinds, JsonText(t, "kind", ""))) {
             problems.push_back(where + "\"kind\" must be one of: " + Join(kinds));
             continue;
         }
@@ -239,7 +244,7 @@ void CheckPalette(const json& palette, std::vector<std::string>& problems) {
     }
     static const std::vector<std::string> materialKeys = {"color", "shader", "emission", "texture", "tiling",
                                                           "doubleSided", "transparent"};
-    const json materials = palette.value("materials", json::object());
+    const json materials = JsonObject(palette, "materials");
     for (const auto& [name, m] : materials.items()) {
         const std::string where = "palette material \"" + name + "\": ";
         if (!m.is_object()) {
@@ -267,7 +272,7 @@ const json* RootTerrainInfo(const json& doc) {
     const json& root = doc["root"];
     if (!root.contains("components") || !root["components"].is_array()) return nullptr;
     for (const json& c : root["components"])
-        if (c.is_object() && c.value("type", "") == "TerrainInformation") return &c;
+        if (c.is_object() && JsonText(c, "type", "") == "TerrainInformation") return &c;
     return nullptr;
 }
 
@@ -289,7 +294,7 @@ std::vector<std::string> TerrainValidator::ValidateTemplate(const std::string& n
                                                             const json& palette) {
     std::vector<std::string> problems;
     TemplateCheck check{name, palette, problems, {}, {}, 0, 0};
-    if (!doc.is_object() || doc.value("format", "") != "terrain-chunk") {
+    if (!doc.is_object() || JsonText(doc, "format", "") != "terrain-chunk") {
         check.Problem("document", "must be an object with \"format\": \"terrain-chunk\"");
         return problems;
     }
@@ -322,7 +327,7 @@ std::vector<std::string> TerrainValidator::Validate(const TerrainSet& set) {
         for (std::string& p : ValidateTemplate(t.name, t.doc, set.palette)) problems.push_back(std::move(p));
         const json* info = RootTerrainInfo(t.doc);
         if (!info) continue;
-        const std::string code = info->value("codeTerrain", "A00");
+        const std::string code = JsonText(*info, "codeTerrain", "A00");
         auto [it, fresh] = codeOwner.emplace(code, t.name);
         if (!fresh)
             problems.push_back("template \"" + t.name + "\": code \"" + code + "\" is already the code of template \"" +

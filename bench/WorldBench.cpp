@@ -1,0 +1,106 @@
+// The terrain stream's world step in steady play (time and heap allocations per frame), and building the pool.
+// Heap allocations are counted by replacing the global operator new for the whole benchmark program.
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderWorld.h"
+#include "game/core/Modules.h"
+#include "game/world/CreatePoolTerrains.h"
+#include "game/world/TerrainController.h"
+#include "game/world/TerrainSet.h"
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}
+
+// GCC cannot see that these deletes pair with the news above
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The shipped set when there is one, else the test fixture set.
+TerrainSet BenchSet() {
+    const std::filesystem::path shipped = std::filesystem::path(RUNNER_SOURCE_DIR) / "content/terrain";
+    TerrainLoadResult loaded = std::filesystem::exists(shipped / "scenes.json")
+                                   ? TerrainLoader::LoadDirectory(shipped)
+                                   : TerrainLoader::LoadDirectory(std::filesystem::path(RUNNER_SOURCE_DIR) / "tests/fixtures/terrain");
+    return loaded.set ? *loaded.set : TerrainSet{};
+}
+
+struct BenchWorld {
+    engine::Engine engine{std::make_unique<engine::HeadlessBackend>()};
+    CreatePoolTerrains* pool = nullptr;
+    TerrainController* stream = nullptr;
+
+    explicit BenchWorld(const TerrainSet& set) {
+        engine.AddSystem<engine::RenderWorld>(engine);
+        engine::GameObject* poolObject = engine.CreateObject("PoolTerrains");
+        Modules::poolTerrains.Reset(poolObject);
+        pool = poolObject->AddComponent<CreatePoolTerrains>();
+        pool->TakeTemplateSet(set);
+        pool->StartLoading();
+        pool->BuildAll();
+    }
+    ~BenchWorld() { Modules::poolTerrains.Reset(); }
+};
+
+// One frame of steady play with a full window: chunks move, recycle and restart, content runs.
+void BM_WorldStep(benchmark::State& state) {
+    BenchWorld world(BenchSet());
+    Modules::statusGame = StatusGame::play;
+    Modules::gameGuide = "NO";
+    Modules::speedGame = 1.5f;
+    Modules::maxSpeedGame = 1.58f;
+    engine::GameObject* camera = world.engine.CreateObject("MainCamera");
+    world.stream = camera->AddComponent<TerrainController>();
+    world.stream->numEditSpeed = 20;
+    world.stream->listIndexScenesNormal = world.pool->listIndexScenesNormal;
+    world.stream->ResetTerrain();
+    // warm up past the first recycles of every instance, so that one-time wake-ups are behind us
+    world.engine.StepFrames(3000);
+    const uint64_t before = gAllocations.load();
+    for (auto _ : state) world.engine.StepFrame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+    state.counters["window"] = static_cast<double>(world.stream->listShowTerrain.size());
+    // every component in the tree, shown or not: the frame loop looks at each one in every phase
+    state.counters["components"] = static_cast<double>(world.engine.tree().componentCount());
+}
+BENCHMARK(BM_WorldStep)->Unit(benchmark::kMicrosecond);
+
+// Building every instance of every scene from the templates.
+void BM_PoolBuild(benchmark::State& state) {
+    const TerrainSet set = BenchSet();
+    int instances = 0;
+    for (auto _ : state) {
+        BenchWorld world(set);
+        instances = world.pool->runTime;
+        benchmark::DoNotOptimize(world.pool);
+    }
+    state.counters["templates"] = static_cast<double>(set.templates.size());
+    state.counters["instances"] = instances;
+}
+BENCHMARK(BM_PoolBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace

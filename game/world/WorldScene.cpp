@@ -1,0 +1,116 @@
+// The world's scene set-up: pool, stream, camera, light, sky and fog.
+#include "game/world/WorldScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TextureBuilder.h"
+#include "game/core/Modules.h"
+#include "game/world/ChangeHeightFog.h"
+#include "game/world/CreatePoolTerrains.h"
+#include "game/world/CurvedController.h"
+#include "game/world/RotateSkyBox.h"
+#include "game/world/TerrainController.h"
+#include "game/world/TerrainSet.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+engine::Material* MakeSky(engine::RenderWorld& world, const char* name, glm::vec4 top, glm::vec4 horizon) {
+    engine::Assets& a = world.assets();
+    if (engine::Material* found = a.FindMaterial(name)) return found;
+    engine::Texture* noise = a.FindTexture("World/CloudNoise");
+    if (!noise) noise = a.AddTexture(engine::TextureBuilder::Noise("World/CloudNoise", 128, 8, 11));
+    engine::Material* sky = a.AddMaterial(name, engine::ShaderKind::Sky);
+    sky->SetColor("_Color", top);
+    sky->SetColor("_HorizonColor", horizon);
+    sky->SetColor("_GroundColor", {0.66f, 0.74f, 0.62f, 1.0f});
+    sky->SetColor("_CloudColor", {1.0f, 1.0f, 1.0f, 0.85f});
+    sky->SetTexture("_MainTex", engine::Handle<engine::Texture>(noise));
+    sky->SetFloat("_Rotation", 0.0f);
+    return sky;
+}
+
+void SetUpLook(engine::Engine& engine) {
+    engine::RenderWorld* world = engine::RenderWorld::Find(engine);
+    if (!world) world = &engine.AddSystem<engine::RenderWorld>(engine);
+    Modules::skyNormal.Reset(MakeSky(*world, "World/SkyNormal", {0.25f, 0.56f, 0.88f, 1}, {0.81f, 0.91f, 0.97f, 1}));
+    Modules::skyBonus.Reset(MakeSky(*world, "World/SkyBonus", {0.98f, 0.62f, 0.25f, 1}, {1.0f, 0.88f, 0.62f, 1}));
+    Modules::skyTemple.Reset(MakeSky(*world, "World/SkyTemple", {0.16f, 0.42f, 0.36f, 1}, {0.7f, 0.86f, 0.72f, 1}));
+    // the fog takes the horizon's colour, so the far track melts into the sky
+    Modules::colorFogNormal = {0.81f, 0.91f, 0.97f, 1};
+    Modules::colorFogTemple = {0.7f, 0.86f, 0.72f, 1};
+    engine::RenderSettings& s = world->settings();
+    s.sky.Reset(Modules::skyNormal.Get());
+    s.ambientSky = {0.62f, 0.68f, 0.78f};
+    s.ambientGround = {0.42f, 0.40f, 0.36f};
+    s.fog.enabled = true;
+    s.fog.color = {0.81f, 0.91f, 0.97f, 1};
+    s.curve.enabled = true;
+
+    engine::GameObject* sun = engine.CreateObject("Sun");
+    sun->transform().SetEulerAngles({48.0f, -35.0f, 0.0f});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->color = {1.0f, 0.95f, 0.86f};
+    light->intensity = 0.85f;
+}
+
+}  // namespace
+
+fs::path WorldScene::FindContent() {
+    std::error_code ec;
+    std::vector<fs::path> candidates{fs::path("content") / "terrain"};
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    // the program lives in <build>/bin, and the build folder sits in the source tree
+    if (!ec)
+        for (fs::path p = exe.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path())
+            candidates.push_back(p / "content" / "terrain");
+    for (const fs::path& c : candidates)
+        if (fs::is_regular_file(c / TerrainLoader::kScenesFile, ec)) return c;
+    return {};
+}
+
+WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& content) {
+    SetUpLook(engine);
+    Parts parts;
+    engine::GameObject* poolObject = engine.CreateObject("PoolTerrains");
+    engine.DontDestroyOnLoad(poolObject);
+    Modules::poolTerrains.Reset(poolObject);
+    parts.pool = poolObject->AddComponent<CreatePoolTerrains>();
+    TerrainLoadResult loaded = fs::is_directory(content) ? TerrainLoader::LoadDirectory(content)
+                                                         : TerrainLoader::LoadPackage(content);
+    if (!loaded.set) engine.log().Info("terrain content not read: " + loaded.error);
+    else if (parts.pool->TakeTemplateSet(*loaded.set)) parts.pool->StartLoading();
+
+    engine::GameObject* cameraObject = engine.CreateObject("MainCamera");
+    cameraObject->transform().SetPosition({0.0f, 5.0f, -8.0f});
+    cameraObject->transform().SetEulerAngles({15.0f, 0.0f, 0.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 62.0f;
+    camera->farClip = 260.0f;
+    auto* fog = cameraObject->AddComponent<ChangeHeightFog>();
+    cameraObject->AddComponent<CurvedController>();
+    cameraObject->AddComponent<RotateSkyBox>();
+    parts.stream = cameraObject->AddComponent<TerrainController>();
+    parts.stream->heightFog.Reset(fog);
+    parts.stream->poolTerrains.Reset(parts.pool);
+    // 20 world units per unit of game speed: the run starts near 15 units a second (speedGame 0.75) and tops
+    // out near 32 (1.58), the pace of a modern phone runner; score still counts one point per unit
+    parts.stream->numEditSpeed = 20;
+    parts.stream->listIndexScenesNormal = parts.pool->listIndexScenesNormal;
+    parts.stream->listIndexScenesBonus = parts.pool->listIndexScenesBonus;
+    parts.stream->listIndexScenesTemple = parts.pool->listIndexScenesTemple;
+    return parts;
+}
+
+void WorldScene::BuildScene(engine::Engine& engine) {
+    const fs::path content = FindContent();
+    Parts parts = Build(engine, content);
+    // the whole pool now, so that the first frame already shows the track
+    parts.pool->BuildAll();
+    Modules::gameGuide = "NO";
+    Modules::statusGame = StatusGame::play;
+    parts.stream->ResetTerrain();
+}

@@ -1,0 +1,123 @@
+// The package tool: a folder builds into a package that reads back as the same set, and a broken folder or
+// package is refused with its problems and writes nothing.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "game/world/CreatePoolTerrains.h"
+#include "game/world/TerrainSet.h"
+#include "game/world/TerrainValidator.h"
+#include "tools/package/PackageTool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kFixture = fs::path(RUNNER_SOURCE_DIR) / "tests/fixtures/terrain";
+
+fs::path Scratch(const std::string& name) {
+    fs::path dir = fs::path(RUNNER_BINARY_DIR) / "scratch-package" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(PackageTool, BuildsAVersionedPackageThatReadsBackAsTheFolder) {
+    const fs::path out = Scratch("build") / "terrainsdata.json";
+    std::string stdOut, stdErr;
+    ASSERT_EQ(PackageTool::Run({"build", kFixture.string(), out.string(), "--version", "7"}, stdOut, stdErr), 0) << stdErr;
+    EXPECT_NE(stdOut.find("version 7, 6 templates, 4 scenes"), std::string::npos) << stdOut;
+    TerrainLoadResult package = TerrainLoader::LoadPackage(out);
+    TerrainLoadResult folder = TerrainLoader::LoadDirectory(kFixture);
+    ASSERT_TRUE(package.set && folder.set);
+    EXPECT_EQ(package.set->version, 7);
+    EXPECT_EQ(package.set->TemplateNames(), folder.set->TemplateNames());
+    for (size_t i = 0; i < folder.set->templates.size(); ++i)
+        EXPECT_EQ(package.set->templates[i].doc, folder.set->templates[i].doc);
+    EXPECT_EQ(PackageTool::Run({"check", out.string()}, stdOut, stdErr), 0) << stdErr;
+}
+
+TEST(PackageTool, RefusesABrokenFolderAndWritesNothing) {
+    const fs::path dir = Scratch("broken");
+    fs::copy(kFixture, dir, fs::copy_options::recursive);
+    {
+        std::ofstream bad(dir / "chunks" / "water.json", std::ios::trunc);
+        bad << R"({"format": "terrain-chunk", "root": {"components": [{"type": "TerrainInformation",
+                 "codeTerrain": "W00", "lengthTerrain": -4, "percentRan": 150}]}})";
+    }
+    const fs::path out = dir / "out.json";
+    std::string stdOut, stdErr;
+    EXPECT_EQ(PackageTool::Run({"build", dir.string(), out.string()}, stdOut, stdErr), 1);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_NE(stdErr.find("template \"water\", root: TerrainInformation.lengthTerrain"), std::string::npos) << stdErr;
+    EXPECT_NE(stdErr.find("percentRan"), std::string::npos) << stdErr;
+}
+
+TEST(PackageTool, RefusesAPackageThatIsNotOne) {
+    const fs::path file = Scratch("garbage") / "terrainsdata.json";
+    {
+        std::ofstream bad(file);
+        bad << "\x89PNG not json";
+    }
+    std::string stdOut, stdErr;
+    EXPECT_EQ(PackageTool::Run({"check", file.string()}, stdOut, stdErr), 1);
+    EXPECT_NE(stdErr.find("not valid JSON"), std::string::npos) << stdErr;
+    EXPECT_EQ(PackageTool::Run({"build", "only-one-arg"}, stdOut, stdErr), 2);
+    EXPECT_EQ(PackageTool::Run({"build", "a", "b", "--version", "x1"}, stdOut, stdErr), 2);
+}
+
+// Downloaded packages are outside input: mangled ones must be refused or, when they still pass the validator,
+// build without fault. Seeded byte flips, cuts and value swaps of the fixture package.
+TEST(PackageTool, MangledPackagesAreRefusedOrBuildCleanly) {
+    TerrainLoadResult folder = TerrainLoader::LoadDirectory(kFixture);
+    ASSERT_TRUE(folder.set);
+    const std::string text = TerrainLoader::WritePackage(*folder.set);
+    const char* swaps[] = {"0", "-1", "\"x\"", "null", "[]", "{}", "true", "1e999", "\"root\"", "[1, 2]"};
+    uint64_t state = 0x9e3779b97f4a7c15u;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    int built = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string mangled = text;
+        const int edits = 1 + static_cast<int>(next() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = next() % mangled.size();
+            switch (next() % 3) {
+                case 0: mangled[at] = static_cast<char>(next() % 128); break;
+                case 1: mangled.resize(at); break;
+                default: {
+                    // replace the value after a ':' with another kind of value
+                    const size_t colon = mangled.find(':', at);
+                    if (colon == std::string::npos) break;
+                    const size_t end = mangled.find_first_of(",}\n", colon + 1);
+                    if (end == std::string::npos) break;
+                    mangled.replace(colon + 1, end - colon - 1, swaps[next() % std::size(swaps)]);
+                }
+            }
+            if (mangled.empty()) break;
+        }
+        TerrainLoadResult r = TerrainLoader::ParsePackage(mangled);
+        if (!r.set) {
+            EXPECT_FALSE(r.error.empty());
+            continue;
+        }
+        if (!TerrainValidator::Validate(*r.set).empty()) continue;
+        engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+        engine::GameObject* holder = engine.CreateObject("Pool");
+        auto* pool = holder->AddComponent<CreatePoolTerrains>();
+        ASSERT_TRUE(pool->TakeTemplateSet(*r.set));
+        pool->StartLoading();
+        pool->BuildAll();
+        ++built;
+    }
+    EXPECT_GT(built, 0);
+}
