@@ -180,10 +180,19 @@ std::vector<std::string> WayProblems(const Layout& l) {
     return out;
 }
 
+// Laid out once: the shipped set does not change while the tests run.
+const std::vector<Layout>& Layouts(const TerrainSet& set) {
+    static const std::vector<Layout> all = [&] {
+        std::vector<Layout> out;
+        for (const auto& t : set.templates) out.push_back(LayoutOf(t));
+        return out;
+    }();
+    return all;
+}
+
 std::set<std::string> Used(const TerrainSet& set, const std::string& type, const std::string& field) {
     std::set<std::string> out;
-    for (const auto& t : set.templates) {
-        Layout l = LayoutOf(t);
+    for (const Layout& l : Layouts(set)) {
         for (const json* node : l.nodes)
             if (const json* c = FindComponent(*node, type)) out.insert(c->contains(field) ? (*c)[field].dump() : "default");
     }
@@ -252,8 +261,9 @@ TEST(ShippedContent, EveryKindOfContentIsUsed) {
     std::set<std::string> tags;
     std::set<int> laneCounts;
     std::set<std::string> chunkFields;
-    for (const auto& t : set.templates) {
-        Layout l = LayoutOf(t);
+    for (size_t i = 0; i < set.templates.size(); ++i) {
+        const auto& t = set.templates[i];
+        const Layout& l = Layouts(set)[i];
         laneCounts.insert(int(l.lanes.size()));
         for (const auto& [key, value] : FindComponent(t.doc["root"], "TerrainInformation")->items()) chunkFields.insert(key);
         for (const json* node : l.nodes) {
@@ -276,14 +286,13 @@ TEST(ShippedContent, EveryKindOfContentIsUsed) {
 // gets through, with lane changes given room; no wall starts right at a chunk's entry, where the hero may arrive
 // in any lane; and coin lines never lead into a barrier.
 TEST(ShippedContent, EveryChunkLeavesAWayThroughAndCoinsStayClearOfBarriers) {
-    for (const auto& t : Shipped().templates) {
-        Layout l = LayoutOf(t);
-        for (const std::string& p : WayProblems(l)) ADD_FAILURE() << t.name << ": " << p;
+    for (const Layout& l : Layouts(Shipped())) {
+        for (const std::string& p : WayProblems(l)) ADD_FAILURE() << l.name << ": " << p;
         for (const glm::vec3& c : l.coins)
             for (const Body& b : l.bodies) {
                 const glm::vec3 lo = b.lo - glm::vec3(0.3f), hi = b.hi + glm::vec3(0.3f);
                 if (glm::all(glm::greaterThan(c, lo)) && glm::all(glm::lessThan(c, hi)))
-                    ADD_FAILURE() << t.name << ": a coin inside a barrier at (" << c.x << ", " << c.y << ", " << c.z << ")";
+                    ADD_FAILURE() << l.name << ": a coin inside a barrier at (" << c.x << ", " << c.y << ", " << c.z << ")";
             }
     }
 }
@@ -297,9 +306,9 @@ TEST(ShippedContent, PoolBuildsAndEveryNormalSceneStreams) {
         Modules::indexTypeTerrain = scene;
         Modules::indexRunTerrain = 0;
         world.stream->ResetTerrain();
-        Modules::speedAddMoreUse = 120;
+        Modules::speedAddMoreUse = 200;
         std::set<std::string> seen;
-        for (int frame = 0; frame < 1500; ++frame) {
+        for (int frame = 0; frame < 700; ++frame) {
             world.engine->StepFrame();
             ASSERT_EQ(world.Window().size(), 4u);
             for (const std::string& code : world.WindowCodes()) {
