@@ -468,7 +468,7 @@ def item(c, kind, lane, z, y=1.2, percent=100, other=None, more=None, high=False
 def coin(x, y, z):
     return {"name": "Coin", "position": [x, y, z], "collider": {"shape": "sphere", "radius": 0.8, "trigger": True},
             "components": [{"type": "ItemInformation", "typeItem": "coin"}],
-            "children": [{"name": "Model", "mesh": "cylinder", "material": "coin", "scale": [1.0, 0.14, 1.0],
+            "children": [{"name": "Model", "mesh": "cylinder", "material": "coin", "scale": [0.85, 0.12, 0.85],
                           "rotation": [90, 0, 0]}]}
 
 
