@@ -13,6 +13,8 @@ void CreatePoolTerrains::StartLoading() {
 void CreatePoolTerrains::CallStart() {
     indexLoad = 1;
     if (!useLocalAsset) {
+        // the templates come from the package now, not from a set taken before
+        set_.reset();
         listTypeTerrain.clear();
         engine::GameObject* package = Modules::myAsset.Get();
         for (const std::string& name : listNameTerrain)
@@ -28,6 +30,7 @@ float CreatePoolTerrains::GetPercent() const {
 
 void CreatePoolTerrains::ResetBuild() {
     ClearPool();
+    if (set_ && !templateHolder_) BuildPrototypes();
     totalObject = 0;
     for (const ListCodeTerrain& scene : listSceneTerrain) totalObject += static_cast<int32_t>(scene.listTerrain.size());
     runTime = indexI = indexJ = 0;
@@ -71,6 +74,7 @@ bool CreatePoolTerrains::BuildOne() {
     if (!mesStart) return false;
     if (runTime >= totalObject || indexI >= static_cast<int32_t>(listSceneTerrain.size())) {
         mesStart = false;
+        ReleasePrototypes();
         return false;
     }
     const std::string& code =
@@ -91,7 +95,10 @@ bool CreatePoolTerrains::BuildOne() {
     ++runTime;
     ++indexJ;
     CloseFinishedScenes();
-    if (runTime >= totalObject) mesStart = false;
+    if (runTime >= totalObject) {
+        mesStart = false;
+        ReleasePrototypes();
+    }
     return true;
 }
 

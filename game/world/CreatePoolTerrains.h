@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,11 @@ private:
     void ResetBuild();
     void CloseFinishedScenes();
     TerrainInformation* FindTemplate(const std::string& code) const;
+    void BuildPrototypes();
+    // Once every instance is built the prototypes go: every object in the tree costs the frame loop a look.
+    void ReleasePrototypes();
 
     ObjectRef templateHolder_;
+    // The set taken last, kept so that its prototypes can be made again for another build.
+    std::shared_ptr<const TerrainSet> set_;
 };

@@ -14,20 +14,8 @@ bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std:
         return false;
     }
     ClearPool();
-    if (engine::GameObject* old = templateHolder_.Get()) engine().Destroy(old);
-    engine::GameObject* holder = engine().CreateObject("Templates", &gameObject());
-    holder->SetActive(false);
-    templateHolder_.Reset(holder);
-
-    TerrainBuilder builder(engine(), set.palette);
-    listNameTerrain.clear();
-    listTypeTerrain.clear();
-    for (const TerrainTemplateDef& t : set.templates) {
-        engine::GameObject* prototype = builder.Build(t.doc, holder);
-        prototype->SetName(t.name);
-        listNameTerrain.push_back(t.name);
-        listTypeTerrain.emplace_back(prototype);
-    }
+    set_ = std::make_shared<const TerrainSet>(set);
+    BuildPrototypes();
     listSceneTerrain.clear();
     for (const TerrainSceneDef& s : set.scenes) listSceneTerrain.emplace_back(s.codes);
     listIndexScenesNormal = set.ScenesOf(SceneFamily::normal);
@@ -36,4 +24,27 @@ bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std:
     totalObject = runTime = indexI = indexJ = 0;
     mesStart = false;
     return true;
+}
+
+void CreatePoolTerrains::BuildPrototypes() {
+    if (engine::GameObject* old = templateHolder_.Get()) engine().Destroy(old);
+    listNameTerrain.clear();
+    listTypeTerrain.clear();
+    if (!set_) return;
+    engine::GameObject* holder = engine().CreateObject("Templates", &gameObject());
+    holder->SetActive(false);
+    templateHolder_.Reset(holder);
+    TerrainBuilder builder(engine(), set_->palette);
+    for (const TerrainTemplateDef& t : set_->templates) {
+        engine::GameObject* prototype = builder.Build(t.doc, holder);
+        prototype->SetName(t.name);
+        listNameTerrain.push_back(t.name);
+        listTypeTerrain.emplace_back(prototype);
+    }
+}
+
+void CreatePoolTerrains::ReleasePrototypes() {
+    if (!set_) return;
+    if (engine::GameObject* holder = templateHolder_.Get()) engine().Destroy(holder);
+    templateHolder_.Reset();
 }

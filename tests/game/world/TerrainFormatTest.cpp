@@ -206,3 +206,18 @@ TEST(TerrainFormat, RefusedSetLeavesTheHeldTemplates) {
     EXPECT_EQ(world.pool->listTypeTerrain.size(), held);
     EXPECT_TRUE(world.engine->log().Contains("terrain set refused"));
 }
+
+// The prototypes go once the pool is complete; a second build makes them again from the set it took.
+TEST(TerrainFormat, PoolBuildsAgainAfterReleasingItsPrototypes) {
+    World world(Fixture());
+    ASSERT_EQ(world.pool->runTime, world.pool->totalObject);
+    EXPECT_FALSE(world.pool->listTypeTerrain.front()) << "prototypes released after the build";
+    world.pool->StartLoading();
+    EXPECT_TRUE(world.pool->listTypeTerrain.front());
+    world.pool->BuildAll();
+    EXPECT_EQ(world.pool->runTime, 25);
+    EXPECT_EQ(world.pool->listUseTerrain.size(), 4u);
+    for (const auto& scene : world.pool->listUseTerrain)
+        for (const auto& chunk : scene.listTerrain) EXPECT_TRUE(chunk);
+    EXPECT_FALSE(world.pool->listTypeTerrain.front());
+}
