@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/UiRenderer.h"
+#include "engine/widgets/UiRenderer.h"
 #include "engine/widgets/UiSystem.h"
 
 namespace engine {

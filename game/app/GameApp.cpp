@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -48,6 +49,10 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
             1.0 / 60.0, glm::vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
     engine_ = std::make_unique<engine::Engine>(std::move(backend), config);
     AddRenderSystems();
+    // sources keep their state in every run; only a window run opens the sound device
+    engine::AudioConfig audio;
+    audio.openDevice = !engine_->backend().IsHeadless();
+    engine_->AddSystem<engine::AudioSystem>(*engine_, audio);
     RegisterScenes();
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
@@ -83,11 +88,7 @@ std::string GameApp::FirstScene() const {
 }
 
 std::filesystem::path GameApp::DataDirectory() const {
-    if (!options_.dataDir.empty()) return options_.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "runner";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "runner";
-    return ".";
+    return options_.dataDir.empty() ? SaveLoadData::DefaultDataDirectory() : std::filesystem::path(options_.dataDir);
 }
 
 bool GameApp::WriteScreenshot(const std::string& path) {

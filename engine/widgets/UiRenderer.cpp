@@ -1,5 +1,5 @@
 // The overlay pass of the widgets: one shader with three looks (plain colour, sprite, glyph coverage).
-#include "engine/render/UiRenderer.h"
+#include "engine/widgets/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
