@@ -13,8 +13,9 @@
 
 namespace {
 
+// Hidden by its own flag or with the recycled chunk it was riding on; either way it is free for a new line.
 bool Hidden(const ObjectRef& ref) {
-    return ref && !ref->activeSelf();
+    return ref && !ref->activeInHierarchy();
 }
 
 // An effect is busy while its particles (or its object, when it has none) are still shown.
@@ -124,7 +125,7 @@ void HighItemsController::PlaceCoin() {
     if (oldIndexCoins < 0 || static_cast<size_t>(oldIndexCoins) >= listCoins.size()) oldIndexCoins = 0;
     engine::GameObject* last = listCoins[static_cast<size_t>(oldIndexCoins)].Get();
     if (!last) return;
-    if (!last->activeSelf()) {
+    if (!last->activeInHierarchy()) {
         Place(*last, static_cast<float>(indexLane) * 5.0f);
         NextLine();
         return;

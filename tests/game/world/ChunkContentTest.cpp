@@ -1,9 +1,12 @@
 // Chunk content: both restart forms bring a chunk back as authored, the activation gates, moving trains with
 // horns and lights, passed reports, the coin reveal, the bonus-road trapdoor and the temple chest.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "game/world/BarrierController.h"
 #include "game/world/BonusRoadDown.h"
+#include "game/world/HighItemsController.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/OpenChestTemple.h"
 #include "game/world/WorldSound.h"
@@ -367,4 +370,62 @@ TEST(ChunkContent, TempleChestShowsAModelAndPaysAfterTwoSeconds) {
     world.engine->StepFrame();
     EXPECT_EQ(anchor->childCount(), 0u);
     OpenChestTemple::payReward = nullptr;
+}
+
+// While the hero flies, sky coins come in lines on the newest chunk: a lane's line, a half-lane coin at the
+// switch, and nothing at all on the ground.
+TEST(ChunkContent, SkyCoinsFormLinesWhileTheHeroFlies) {
+    World world(ContentSet());
+    world.stream->numEditSpeed = 20;
+    world.stream->ResetTerrain();
+    engine::GameObject* others = world.engine->CreateObject("PoolOthers");
+    Modules::poolOthers.Reset(others);
+    auto* sky = others->AddComponent<HighItemsController>();
+    sky->terrain.Reset(world.stream);
+    for (int i = 0; i < 40; ++i) {
+        engine::GameObject* coin = world.engine->CreateObject("SkyCoin", others);
+        coin->AddComponent<ItemInformation>()->heightItem = true;
+        coin->SetActive(false);
+        sky->listCoins.emplace_back(coin);
+    }
+    auto shown = [&] {
+        std::vector<engine::GameObject*> out;
+        for (const auto& c : sky->listCoins)
+            if (c->activeInHierarchy()) out.push_back(c.Get());
+        return out;
+    };
+    world.engine->StepFrames(30);
+    EXPECT_TRUE(shown().empty()) << "no sky coins on the ground";
+
+    Modules::useRocket = true;
+    world.engine->StepFrames(2);  // at least one physics step
+    ASSERT_EQ(shown().size(), 1u);
+    engine::GameObject* first = shown()[0];
+    EXPECT_EQ(first->parent(), &world.Window().back()->gameObject());
+    EXPECT_NEAR(first->transform().position().y, 27, 1e-3f);
+    EXPECT_NEAR(first->transform().position().z, 50, 1.0f);
+    EXPECT_FLOAT_EQ(first->transform().position().x, 0) << "the first coin in the centre lane";
+    const int total = sky->totalCoinLane;
+    EXPECT_TRUE(total >= 15 && total <= 29);
+    // run on: every next coin waits until the last one has come 5 closer
+    std::vector<float> xs;
+    for (int f = 0; f < 3000 && static_cast<int>(xs.size()) < total + 1; ++f) {
+        const int before = sky->runCoinLane;
+        world.engine->StepFrame();
+        if (sky->runCoinLane != before)
+            xs.push_back(sky->listCoins[static_cast<size_t>(sky->oldIndexCoins)]->transform().position().x);
+    }
+    ASSERT_GE(static_cast<int>(xs.size()), total + 1);
+    // the first coin in the centre, a half-lane coin, a side lane's line, and a half-lane coin on the way back
+    const float side = xs[1];
+    EXPECT_FLOAT_EQ(std::fabs(side), 5);
+    EXPECT_FLOAT_EQ(xs[0], side / 2);
+    for (int i = 1; i <= total - 2; ++i) EXPECT_FLOAT_EQ(xs[static_cast<size_t>(i)], side) << i;
+    EXPECT_FLOAT_EQ(xs[static_cast<size_t>(total - 1)], side / 2);
+    EXPECT_FLOAT_EQ(xs[static_cast<size_t>(total)], 0);
+
+    Modules::useRocket = false;
+    world.engine->StepFrames(2);
+    EXPECT_TRUE(shown().empty()) << "landing clears the sky";
+    Modules::poolOthers.Reset();
 }
