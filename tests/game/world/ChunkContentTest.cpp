@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/world/BarrierController.h"
 #include "game/world/BonusRoadDown.h"
 #include "game/world/HighItemsController.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/OpenChestTemple.h"
+#include "game/world/TrapController.h"
 #include "game/world/WorldSound.h"
 #include "tests/game/world/WorldTestUtil.h"
 
@@ -428,4 +431,37 @@ TEST(ChunkContent, SkyCoinsFormLinesWhileTheHeroFlies) {
     world.engine->StepFrames(2);
     EXPECT_TRUE(shown().empty()) << "landing clears the sky";
     Modules::poolOthers.Reset();
+}
+
+// A trap dropped by the fly-cam grows as it falls, lands on the first solid surface below it and, on water,
+// starts floating.
+TEST(ChunkContent, DroppedTrapLandsAndFloatsOnWater) {
+    Content world;
+    world.engine->AddSystem<engine::PhysicsWorld>();
+    engine::GameObject* chunk = world.Object("Chunk", {0, 0, 20});
+    engine::GameObject* water = world.Object("Water", {0, -1, 20}, chunk);
+    water->SetTag("WaterSurface");
+    water->transform().SetLocalScale({15, 0.2f, 30});
+    water->AddComponent<engine::BoxCollider>();
+    engine::GameObject* container = world.Object("Traps", {0, 0, 0});
+    engine::GameObject* trapObject = world.Object("Trap", {0, 0, 0});
+    trapObject->SetActive(false);
+    auto* trap = trapObject->AddComponent<TrapController>();
+    auto* item = trapObject->AddComponent<ItemInformation>();
+    item->typeItem = TypeItems::trap;
+    engine::GameObject* floatEffect = world.Object("Float", {0, 0, 0}, trapObject);
+    trap->effectFloat.Reset(floatEffect);
+    trapObject->SetActive(true);
+
+    trap->SetTrapDrop({0, 4, 20}, container);
+    EXPECT_TRUE(trap->mesDrop);
+    EXPECT_FALSE(floatEffect->activeSelf());
+    EXPECT_FLOAT_EQ(trapObject->transform().localScale().x, 0.1f);
+    for (int f = 0; f < 120 && trap->mesDrop; ++f) world.engine->StepFrame();
+    ASSERT_FALSE(trap->mesDrop) << "the trap never landed";
+    EXPECT_EQ(trapObject->parent(), chunk) << "it rides on with the water's chunk";
+    EXPECT_FLOAT_EQ(trapObject->transform().localScale().x, 1.0f);
+    EXPECT_NEAR(trapObject->transform().position().y, -0.9f - 0.3f, 0.05f);
+    EXPECT_TRUE(floatEffect->activeSelf());
+    EXPECT_TRUE(item->startNow);
 }
