@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         enabledCalled_ = true;
         OnEnable();
+        if (!destroyed_ && awoken_) engine().tree().QueueStart(*this);
     } else if (enabledCalled_) {
         enabledCalled_ = false;
         OnDisable();

@@ -77,6 +77,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable has run and OnDisable has not
+    bool queuedToStart_ = false;  // in the tree's list of components waiting for Start
     bool destroyed_ = false;
 };
 

@@ -33,18 +33,15 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool now = !destroyed_ && activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // snapshots: a lifecycle call may add components or children
-    std::vector<Component*> comps;
-    comps.reserve(components_.size());
-    for (auto& c : components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // snapshots: a lifecycle call may add or remove components or children
+    SceneTree::SnapshotLease snapshot(tree_);
+    for (auto& c : components_) snapshot.components.push_back(c.get());
+    for (auto& c : children_) snapshot.objects.push_back(c.get());
+    for (Component* c : snapshot.components) {
         if (now) tree_.Activate(*c);
         else tree_.Deactivate(*c);
     }
-    std::vector<GameObject*> kids;
-    kids.reserve(children_.size());
-    for (auto& c : children_) kids.push_back(c.get());
-    for (GameObject* k : kids)
+    for (GameObject* k : snapshot.objects)
         if (k->parent_ == this) k->RefreshActiveInHierarchy();
 }
 

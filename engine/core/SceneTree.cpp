@@ -44,12 +44,18 @@ void SceneTree::Activate(Component& c) {
         c.awoken_ = true;
         c.Awake();
         if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
-        if (!c.started_) pendingStart_.push_back(&c);
     }
     if (c.enabled_ && !c.enabledCalled_) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
+    QueueStart(c);
+}
+
+void SceneTree::QueueStart(Component& c) {
+    if (c.started_ || c.destroyed_ || c.queuedToStart_) return;
+    c.queuedToStart_ = true;
+    pendingStart_.push_back(&c);
 }
 
 void SceneTree::Deactivate(Component& c) {
@@ -63,19 +69,27 @@ void SceneTree::Deactivate(Component& c) {
 
 void SceneTree::RunPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> due;
-    std::vector<Component*> later;
-    due.swap(pendingStart_);
-    for (Component* c : due) {
-        if (c->destroyed_ || c->started_) continue;
-        if (!c->IsActiveAndEnabled()) {
-            later.push_back(c);  // starts when it is first active and enabled at a step
-            continue;
-        }
+    // Starts may queue more components; those wait for the next call. A component that is inactive or disabled
+    // now leaves the list and is queued again when it is activated or enabled.
+    startingNow_.swap(pendingStart_);
+    for (Component* c : startingNow_) {
+        c->queuedToStart_ = false;
+        if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
-    pendingStart_.insert(pendingStart_.end(), later.begin(), later.end());
+    startingNow_.clear();
+}
+
+SceneTree::SnapshotLevel& SceneTree::EnterSnapshotLevel() {
+    if (snapshotDepth_ == snapshotLevels_.size()) snapshotLevels_.emplace_back();
+    return snapshotLevels_[snapshotDepth_++];
+}
+
+SceneTree::SnapshotLease::~SnapshotLease() {
+    components.clear();
+    objects.clear();
+    --tree_.snapshotDepth_;
 }
 
 void SceneTree::RetireComponent(Component& c) {

@@ -1,6 +1,7 @@
 // Owns every object of the running game, drives component lifecycles and frees destroyed objects.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,8 +53,33 @@ public:
     }
     void FreeDestroyed();
 
+    // Snapshot buffers for walks that tolerate changes made by the calls they make. One pair per nesting level,
+    // reused, so such walks do not allocate once warm.
+    struct SnapshotLevel {
+        std::vector<Component*> components;
+        std::vector<GameObject*> objects;
+    };
+    class SnapshotLease {
+    public:
+        explicit SnapshotLease(SceneTree& tree) : SnapshotLease(tree, tree.EnterSnapshotLevel()) {}
+        SnapshotLease(const SnapshotLease&) = delete;
+        SnapshotLease& operator=(const SnapshotLease&) = delete;
+        ~SnapshotLease();
+        std::vector<Component*>& components;
+        std::vector<GameObject*>& objects;
+
+    private:
+        SnapshotLease(SceneTree& tree, SnapshotLevel& level)
+            : components(level.components), objects(level.objects), tree_(tree) {}
+        SceneTree& tree_;
+    };
+
 private:
     friend class GameObject;
+    friend class Component;
+    SnapshotLevel& EnterSnapshotLevel();
+    // Queues a component for Start at the next step; one that is inactive then is queued again when it wakes.
+    void QueueStart(Component& component);
     void Register(GameObject& object);
     void AddComponent(Component& component);
     void Activate(Component& component);
@@ -71,6 +97,9 @@ private:
     std::vector<Component*> components_;  // every attached component, in order; nulls compacted at frame end
     std::vector<Component*> snapshot_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startingNow_;
+    std::deque<SnapshotLevel> snapshotLevels_;  // a deque keeps each level in place as deeper ones are added
+    size_t snapshotDepth_ = 0;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     uint64_t nextObjectId_ = 1;

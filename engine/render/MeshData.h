@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Bounds.h"
+
 namespace engine {
 
 struct Vertex {
@@ -19,13 +21,6 @@ struct Vertex {
 struct Submesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-};
-
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    glm::vec3 center() const { return (min + max) * 0.5f; }
-    float radius() const { return glm::length(max - min) * 0.5f; }
 };
 
 // Triangles are wound clockwise seen from their front, as space is left-handed:

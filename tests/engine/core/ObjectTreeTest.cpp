@@ -1,4 +1,6 @@
 // The object tree: active flags, lookup order, cloning with remapped references, destruction and handles.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
@@ -59,6 +61,32 @@ TEST(ObjectTree, LifecycleOrderAcrossActivation) {
     std::vector<std::string> expected = {"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate", "r:OnDisable",
                                          "r:OnDestroy"};
     EXPECT_EQ(calls, expected);
+}
+
+TEST(ObjectTree, StartWaitsUntilActiveAndEnabledAndRunsOnce) {
+    std::vector<std::string> calls;  // outlives the engine, which tells its components when it closes
+    HeadlessEngine e;
+    GameObject* o = e->CreateObject("O");
+    auto* rec = o->AddComponent<Recorder>();
+    rec->calls = &calls;
+    rec->label = "r";
+    o->SetActive(false);  // woken, then hidden before its first step
+    e->StepFrames(3);
+    auto* disabled = o->AddComponent<Recorder>();
+    disabled->calls = &calls;
+    disabled->label = "d";
+    disabled->SetEnabled(false);
+    o->SetActive(true);
+    e->StepFrame();
+    disabled->SetEnabled(true);
+    o->SetActive(false);
+    o->SetActive(true);
+    e->StepFrame();
+    auto count = [&](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+    EXPECT_EQ(count("r:Start"), 1);
+    EXPECT_EQ(count("d:Start"), 1);
+    EXPECT_EQ(count("r:Update"), 2);
+    EXPECT_EQ(count("d:Update"), 1);
 }
 
 TEST(ObjectTree, FindOrderIsDepthFirstInChildOrder) {

@@ -1,4 +1,4 @@
-// An axis-aligned box in world space, as colliders report their extent.
+// An axis-aligned box: the extent of a collider in the world or of a mesh in its own space.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -12,6 +12,7 @@ struct Bounds {
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 size() const { return max - min; }
     glm::vec3 extents() const { return (max - min) * 0.5f; }
+    float radius() const { return glm::length(max - min) * 0.5f; }
     bool Contains(const glm::vec3& p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
     }
