@@ -18,6 +18,7 @@
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
+#include "game/ui/MainGameScene.h"
 #include "game/world/WorldScene.h"
 
 // The test scenes, each chosen by its flag; a new test scene adds its row here.
@@ -75,16 +76,16 @@ GameApp::~GameApp() {
 
 void GameApp::RegisterScenes() {
     engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
-    engine_->RegisterScene("MainGame", [](engine::Engine& e) { e.CreateObject("MainGame"); });
+    engine_->RegisterScene(MainGameScene::kSceneName, [autoplay = options_.autoplay](engine::Engine& e) {
+        MainGameScene::BuildScene(e, autoplay);
+    });
     for (const TestScene& t : TestScenes()) engine_->RegisterScene(t.name, t.build);
 }
 
 std::string GameApp::FirstScene() const {
     for (const TestScene& t : TestScenes())
         if (options_.*t.flag) return t.name;
-    // until the game's own scenes exist, a window shows the render demo
-    if (!options_.headless) return RenderDemo::kSceneName;
-    return "MainGame";
+    return MainGameScene::kSceneName;
 }
 
 std::filesystem::path GameApp::DataDirectory() const {
@@ -139,10 +140,27 @@ int GameApp::Run() {
     return code;
 }
 
+namespace {
+
+// How the run stands when the program stops: still running, ended, or never started (a test scene, the menu).
+const char* RunResult() {
+    switch (Modules::statusGame) {
+        case StatusGame::play:
+        case StatusGame::pause:
+        case StatusGame::flyScene:
+        case StatusGame::bonusEffect: return "running";
+        case StatusGame::over: return "over";
+        default: return "menu";
+    }
+}
+
+}  // namespace
+
 std::string GameApp::SummaryLine() const {
     char line[256];
     std::snprintf(line, sizeof line, "summary: frames=%llu seconds=%.2f score=%d coins=%d distance=%.1f crashes=%d result=%s",
                   static_cast<unsigned long long>(engine_->time().frameCount), engine_->time().time,
-                  static_cast<int>(Modules::scorePlayer), Modules::coinPlayer, 0.0, 0, "menu");
+                  static_cast<int>(Modules::scorePlayer), Modules::coinPlayer,
+                  static_cast<double>(MainGameScene::DistanceRun()), 0, RunResult());
     return line;
 }

@@ -1,0 +1,84 @@
+// The game's own scene run headless on the shipped track: the hero stands on the ground in its lane while the
+// track comes towards it, and a swipe moves it to the next lane.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "game/core/Modules.h"
+#include "game/runner/HeroController.h"
+#include "game/ui/MainGameScene.h"
+#include "game/ui/MainGameSceneDirector.h"
+#include "game/world/TerrainController.h"
+
+namespace {
+
+struct MainGameRun {
+    engine::HeadlessBackend* backend = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+    MainGameScene::Parts parts;
+
+    MainGameRun() {
+        auto b = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, glm::vec2(540.0f, 960.0f));
+        backend = b.get();
+        engine = std::make_unique<engine::Engine>(std::move(b));
+        parts = MainGameScene::Build(*engine, std::string(RUNNER_SOURCE_DIR) + "/content", false);
+    }
+    HeroController& hero() const { return *parts.controller; }
+    glm::vec3 HeroAt() const { return parts.hero->transform().position(); }
+    void Swipe(glm::vec2 from, glm::vec2 to) {
+        backend->Inject(engine::InputEvent::PointerDown(from));
+        engine->StepFrame();
+        backend->Inject(engine::InputEvent::PointerMove(to));
+        engine->StepFrame();
+        backend->Inject(engine::InputEvent::PointerUp(to));
+        engine->StepFrame();
+    }
+};
+
+}  // namespace
+
+TEST(MainGameScene, TheHeroRunsOnTheGroundInItsLaneAsTheTrackComes) {
+    MainGameRun run;
+    ASSERT_NE(run.parts.controller, nullptr);
+    ASSERT_FALSE(run.parts.stream->listShowTerrain.empty()) << "the shipped track was not laid";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    float lastDistance = 0.0f;
+    // the opening chunks leave the middle lane free, so the hero just runs for the first seconds
+    for (int second = 1; second <= 3; ++second) {
+        for (int frame = 0; frame < 60; ++frame) {
+            run.engine->StepFrame();
+            const glm::vec3 at = run.HeroAt();
+            ASSERT_NEAR(at.y, 0.0f, 0.05f) << "feet off the ground at second " << second;
+            ASSERT_NEAR(at.x, 0.0f, 0.01f) << "drifted out of the middle lane";
+            ASSERT_FLOAT_EQ(at.z, 0.0f);
+        }
+        const float distance = MainGameScene::DistanceRun();
+        // the run starts near 15 units a second and only speeds up
+        EXPECT_GT(distance - lastDistance, 14.0f) << "second " << second;
+        EXPECT_LT(distance - lastDistance, 20.0f) << "second " << second;
+        lastDistance = distance;
+    }
+    EXPECT_GT(Modules::scorePlayer, 40.0f);
+}
+
+TEST(MainGameScene, ASwipeMovesTheHeroOneLaneAndTheCameraFollows) {
+    MainGameRun run;
+    ASSERT_NE(run.parts.controller, nullptr);
+    run.engine->StepFrames(5);
+    const float cameraX = run.parts.stream->transform().position().x;
+    run.Swipe({270, 500}, {400, 500});
+    run.engine->StepFrames(30);
+    EXPECT_EQ(run.hero().numberLaneNew, 1);
+    EXPECT_NEAR(run.HeroAt().x, run.hero().moveLeftRight, 0.01f);
+    EXPECT_GT(run.parts.stream->transform().position().x, cameraX + 2.5f) << "the camera stayed behind";
+    run.Swipe({270, 500}, {140, 500});
+    run.engine->StepFrames(30);
+    run.Swipe({270, 500}, {140, 500});
+    run.engine->StepFrames(30);
+    EXPECT_EQ(run.hero().numberLaneNew, -1);
+    EXPECT_NEAR(run.HeroAt().x, -run.hero().moveLeftRight, 0.01f);
+    EXPECT_NEAR(run.HeroAt().y, 0.0f, 0.05f);
+}
