@@ -58,6 +58,11 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
     Modules::LoadDataSave();
+    if (options_.trackScene) {
+        // a scene the content lacks falls back to the first one when the track is laid
+        Modules::indexTypeTerrain = *options_.trackScene;
+        Modules::indexRunTerrain = 0;
+    }
 }
 
 void GameApp::AddRenderSystems() {

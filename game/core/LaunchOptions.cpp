@@ -41,7 +41,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* LaunchOptions::Usage() {
     return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
            "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
-           "[--server URL] [--offline]";
+           "[--track-scene N] [--server URL] [--offline]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -93,6 +93,14 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 error = "play: --size takes WIDTHxHEIGHT between 64 and 8192, such as 540x960, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--track-scene") {
+            int64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 0 || n > 999) {
+                error = "play: --track-scene takes a scene number from 0 (the first scene of the track), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.trackScene = static_cast<int>(n);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--data-dir") {

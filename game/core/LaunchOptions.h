@@ -21,6 +21,7 @@ struct LaunchOptions {
     bool gallery = false;
     bool fixture = false;
     bool world = false;  // the terrain stream test scene
+    std::optional<int> trackScene;  // the run starts in this scene of the track content instead of the saved one
     std::string server;
     bool offline = false;
 

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ContentLocator.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -42,17 +43,7 @@ const char* Gallery::SampleLine(int language) {
 }
 
 std::string Gallery::ClipsFile() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> candidates{fs::path("content") / "clips.json"};
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    // the program lives in <build>/bin, and the build folder sits in the source tree
-    if (!ec)
-        for (fs::path p = exe.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path())
-            candidates.push_back(p / "content" / "clips.json");
-    for (const fs::path& c : candidates)
-        if (fs::is_regular_file(c, ec)) return c.string();
-    return {};
+    return engine::ContentLocator::Find("content/clips.json").string();
 }
 
 void Gallery::Build(Engine& engine) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/ContentLocator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -48,19 +49,9 @@ engine::GameObject* Part(engine::Engine& engine, const Kit& kit, engine::GameObj
 }
 
 std::string HeroFixture::FindSourceDir() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> starts = {fs::current_path(ec)};
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) starts.push_back(exe.parent_path());
-    for (fs::path dir : starts) {
-        for (int up = 0; up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
-            if (fs::exists(dir / "content/heroes/hero.json", ec) && fs::exists(dir / "tests/fixtures/track", ec))
-                return dir.string();
-            if (dir == dir.parent_path()) break;
-        }
-    }
-    return ".";
+    // the source tree is the folder that holds the test track
+    const std::filesystem::path track = engine::ContentLocator::Find("tests/fixtures/track");
+    return track.empty() ? "." : track.parent_path().parent_path().parent_path().string();
 }
 
 void HeroFixture::BuildLook(engine::Engine& engine) {

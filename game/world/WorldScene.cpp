@@ -2,6 +2,7 @@
 #include "game/world/WorldScene.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/ContentLocator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
@@ -60,16 +61,7 @@ void SetUpLook(engine::Engine& engine) {
 }  // namespace
 
 fs::path WorldScene::FindContent() {
-    std::error_code ec;
-    std::vector<fs::path> candidates{fs::path("content") / "terrain"};
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    // the program lives in <build>/bin, and the build folder sits in the source tree
-    if (!ec)
-        for (fs::path p = exe.parent_path(); !p.empty() && p != p.parent_path(); p = p.parent_path())
-            candidates.push_back(p / "content" / "terrain");
-    for (const fs::path& c : candidates)
-        if (fs::is_regular_file(c / TerrainLoader::kScenesFile, ec)) return c;
-    return {};
+    return engine::ContentLocator::Find(fs::path("content") / "terrain" / TerrainLoader::kScenesFile).parent_path();
 }
 
 WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& content) {
