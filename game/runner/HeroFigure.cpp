@@ -103,7 +103,8 @@ void HeroFigure::Update() {
     engine::GameObject* b = body.Get();
     if (!h || !b) return;
     const float dt = engine().time().deltaTime;
-    const bool inAir = h->mesStartJump || h->checkFalling;
+    // the pose follows what the player sees: feet clear of whatever is below, or a jump under way
+    const bool inAir = h->mesStartJump || PlaceShadow() > 0.35f;
     crouch_ = engine::Lerp(crouch_, h->isDown ? 1.0f : 0.0f, engine::Clamp01(18.0f * dt));
     phase_ += dt * stridesPerSecond * 6.2831853f * (inAir ? 0.3f : 1.0f);
     const float stride = std::sin(phase_);
@@ -134,20 +135,22 @@ void HeroFigure::Update() {
     b->transform().SetLocalPosition({0.0f, kHipHeight * squash + bob - crouch_ * 0.25f, 0.0f});
     b->transform().SetLocalEulerAngles({pitch, 0.0f, lean});
     b->transform().SetLocalScale({1.0f, squash, 1.0f});
-    PlaceShadow();
 }
 
-void HeroFigure::PlaceShadow() {
+float HeroFigure::PlaceShadow() {
     engine::GameObject* s = shadow.Get();
     auto* physics = engine().GetSystem<engine::PhysicsWorld>();
-    if (!s || !physics) return;
+    if (!physics) return 0.0f;
     const glm::vec3 p = transform().position();
     // straight down from the hips onto ground or a roof; the hero's own layer is not in the mask
     const unsigned mask = engine::Layers::Mask(engine::Layers::kTerrain) | engine::Layers::Mask(engine::Layers::kBarrier);
     const auto hit = physics->RayCast(p + glm::vec3(0.0f, 0.5f, 0.0f), {0.0f, -1.0f, 0.0f}, 40.0f, mask,
                                       engine::QueryTriggers::Ignore);
-    s->SetActive(hit.has_value());
-    if (hit) s->transform().SetPosition({p.x, hit->point.y + 0.03f, p.z});
+    if (s) {
+        s->SetActive(hit.has_value());
+        if (hit) s->transform().SetPosition({p.x, hit->point.y + 0.03f, p.z});
+    }
+    return hit ? p.y - hit->point.y : 40.0f;
 }
 
 void HeroFigure::RemapReferences(const engine::ReferenceMap& map) {

@@ -26,7 +26,8 @@ public:
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
-    void PlaceShadow();
+    // Puts the shadow on whatever is below the hero; returns the height of the feet above it.
+    float PlaceShadow();
     float phase_ = 0.0f;
     // Eases the roll crouch in and out, so the body never snaps between heights.
     float crouch_ = 0.0f;
