@@ -7,6 +7,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
 #include "game/ui/MainGameScene.h"
@@ -62,6 +63,23 @@ TEST(MainGameScene, TheHeroRunsOnTheGroundInItsLaneAsTheTrackComes) {
         lastDistance = distance;
     }
     EXPECT_GT(Modules::scorePlayer, 40.0f);
+}
+
+TEST(MainGameScene, TheCameraFramesTheHeroInTheLowerThirdOfAPortraitScreen) {
+    MainGameRun run;
+    ASSERT_NE(run.parts.controller, nullptr);
+    run.engine->StepFrames(30);
+    const auto* camera = run.parts.stream->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 screen(540.0f, 960.0f);
+    // screen points count up from the bottom edge
+    const glm::vec3 feet = camera->WorldToScreenPoint(run.HeroAt(), screen);
+    const glm::vec3 middle = camera->WorldToScreenPoint(run.HeroAt() + glm::vec3(0, 1.5f, 0), screen);
+    const glm::vec3 head = camera->WorldToScreenPoint(run.HeroAt() + glm::vec3(0, 3.0f, 0), screen);
+    EXPECT_GT(feet.y, 0.0f) << "the feet are cut off";
+    EXPECT_LT(middle.y, screen.y / 3.0f);
+    EXPECT_LT(head.y, screen.y * 0.5f) << "the hero hides the track ahead";
+    EXPECT_NEAR(middle.x, screen.x * 0.5f, 1.0f);
 }
 
 TEST(MainGameScene, ASwipeMovesTheHeroOneLaneAndTheCameraFollows) {
