@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OpenAlOutput.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ContentLocator.h"
 
 namespace engine {
 
@@ -40,16 +41,10 @@ AudioSystem::~AudioSystem() {
 }
 
 std::string AudioSystem::LocateClipFolder() {
-    namespace fs = std::filesystem;
     if (const char* env = std::getenv("RUNNER_SOUND_DIR"); env && *env) return env;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        // the build writes the synthesized sounds to <build>/content/sounds, the program lives in <build>/bin
-        const fs::path beside = exe.parent_path().parent_path() / "content" / "sounds";
-        if (fs::is_directory(beside, ec)) return beside.string();
-    }
-    return "content/sounds";
+    // the build writes the synthesized sounds to <build>/content/sounds, found before the recipes in the sources
+    const std::filesystem::path found = ContentLocator::Find("content/sounds");
+    return found.empty() ? "content/sounds" : found.string();
 }
 
 Handle<AudioClip> AudioSystem::LoadClip(const std::string& name) {

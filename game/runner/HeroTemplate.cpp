@@ -200,6 +200,8 @@ engine::GameObject* HeroTemplate::Build(engine::Engine& engine, const engine::Cl
     engine::RigidBodyDef def;
     def.mass = mass;
     def.freezeRotation = freezeRotation;
+    // the hero never moves along the track: the world comes to it, and nothing it touches pushes it back
+    def.freezePosition = {false, false, true};
     root->AddComponent<engine::RigidBody>(def);
     auto* animation = root->AddComponent<engine::Animation>();
     animation->AddClips(clips);

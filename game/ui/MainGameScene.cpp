@@ -63,7 +63,6 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const fs::path
 
     parts.director = mainGame->AddComponent<MainGameSceneDirector>();
     parts.director->stream = parts.stream;
-    parts.director->hero = parts.controller;
     parts.director->services = std::make_shared<MainGameSceneServices>();
     parts.director->services->camera = follow;
     parts.controller->services = parts.director->services.get();
