@@ -8,6 +8,7 @@ namespace engine {
 Button::Button(const Button& other)
     : ComponentOf<Button>(other),
       PointerHandler(other),
+      target(other.target),
       normalTint(other.normalTint),
       pressedTint(other.pressedTint),
       disabledTint(other.disabledTint),

@@ -20,6 +20,7 @@ public:
 
     // Tints the graphic on this object (or `target` when set) by state.
     Handle<Graphic> target;
+    void RemapReferences(const ReferenceMap& map) override { map.Remap(target); }
     glm::vec4 normalTint{1.0f};
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.5f};

@@ -16,6 +16,11 @@ public:
     Handle<Image> myBackground;
     Handle<Text> myText;
     Handle<Image> myIcon;  // optional
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(myBackground);
+        map.Remap(myText);
+        map.Remap(myIcon);
+    }
     glm::vec4 enableColorBackground{1.0f};
     glm::vec4 disableColorBackground{0.55f, 0.55f, 0.55f, 1.0f};
     glm::vec4 enableColorText{1.0f};

@@ -21,6 +21,7 @@ public:
 
     // A child of this widget, moved by its anchored position; this widget's rect is the viewport.
     Handle<RectTransform> content;
+    void RemapReferences(const ReferenceMap& map) override { map.Remap(content); }
     bool horizontal = false;
     bool vertical = true;
     // Seconds the content takes to spring back past an end; 0 holds it at the ends.

@@ -23,6 +23,10 @@ public:
     // Stretched from the left to the value (anchors are set on each change); both optional.
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(fillRect);
+        map.Remap(handleRect);
+    }
     std::function<void(float)> onValueChanged;
 
     float value() const { return value_; }

@@ -328,6 +328,29 @@ TEST(Sliders, TheValueFollowsThePointerAndMovesTheFill) {
     EXPECT_FLOAT_EQ(slider->value(), 2.0f);
 }
 
+TEST(WidgetClones, HandlesPointIntoTheCopyNotTheOriginal) {
+    WidgetScene scene;
+    GameObject* row = scene.Widget("Row", {0.5f, 0.5f}, {200, 100});
+    GameObject* label = scene.canvas->CreateWidget("Label", row);
+    auto* labelImage = label->AddComponent<Image>();
+    auto* button = row->AddComponent<Button>();
+    button->target = Handle<Graphic>(labelImage);
+    auto* slider = row->AddComponent<Slider>();
+    slider->fillRect = Handle<RectTransform>(scene.Rect(label));
+    slider->handleRect = Handle<RectTransform>(scene.Rect(label));
+    auto* scroll = row->AddComponent<ScrollView>();
+    scroll->content = Handle<RectTransform>(scene.Rect(label));
+
+    GameObject* copy = scene.e->Instantiate(*row, row->parent());
+    GameObject* copyLabel = copy->FindChild("Label");
+    ASSERT_NE(copyLabel, nullptr);
+    auto* copyRect = copyLabel->GetComponent<RectTransform>();
+    EXPECT_EQ(copy->GetComponent<Button>()->target.Get(), copyLabel->GetComponent<Image>());
+    EXPECT_EQ(copy->GetComponent<Slider>()->fillRect.Get(), copyRect);
+    EXPECT_EQ(copy->GetComponent<Slider>()->handleRect.Get(), copyRect);
+    EXPECT_EQ(copy->GetComponent<ScrollView>()->content.Get(), copyRect);
+}
+
 TEST(Masks, ClipDrawingAndThePointer) {
     WidgetScene scene;
     GameObject* window = scene.Widget("Window", {0.5f, 0.5f}, {100, 100});
