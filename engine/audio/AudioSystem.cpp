@@ -102,9 +102,10 @@ void AudioSystem::NotePlay(const AudioClip& clip, float volume, float pitch, boo
 
 void AudioSystem::OnFrameEnd(Engine& engine) {
     const double dt = engine.time().unscaledDeltaTime;
-    // a copy: a source that ends may be unregistered by a later call
-    const std::vector<AudioSource*> sources = sources_;
-    for (AudioSource* s : sources) s->Advance(dt, output_.get());
+    // a copy: a source that ends may be unregistered by a later call; the buffer is kept between frames
+    advancing_.assign(sources_.begin(), sources_.end());
+    for (AudioSource* s : advancing_) s->Advance(dt, output_.get());
+    advancing_.clear();
 }
 
 }  // namespace engine

@@ -75,6 +75,7 @@ private:
     float masterVolume_ = 1;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> advancing_;
     std::deque<PlayRecord> plays_;
     std::map<std::string, bool> missingLogged_;
 };

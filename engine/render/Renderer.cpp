@@ -40,9 +40,9 @@ void Renderer::OnRender(Engine& engine) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* c : cameraOrder_) drawer_.Draw(*c, size, nullptr, counts_);
 
-    // an overlay may remove itself or add another while drawing, so walk a copy
-    const std::vector<Overlay> overlays = overlays_;
-    for (const Overlay& o : overlays) {
+    // an overlay may remove itself or add another while drawing, so walk a copy kept between frames
+    overlaysDrawing_.assign(overlays_.begin(), overlays_.end());
+    for (const Overlay& o : overlaysDrawing_) {
         glViewport(0, 0, screen_.x, screen_.y);
         o.draw(OverlayContext{engine, *this, screen_});
     }

@@ -67,6 +67,7 @@ private:
     RenderWorld& world_;
     GlSceneDrawer drawer_;
     std::vector<Overlay> overlays_;
+    std::vector<Overlay> overlaysDrawing_;
     std::vector<Camera*> cameraOrder_;
     glm::ivec2 screen_{0};
     DrawCounts counts_;

@@ -1,11 +1,11 @@
 // Sky coins in lines ahead of a flying hero, items that join them, and the pooled pickup effects.
 #include "game/world/HighItemsController.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
+#include "engine/core/MathUtil.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Modules.h"
+#include "game/world/ContentRules.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
@@ -33,10 +33,6 @@ engine::GameObject* FreeEffect(const std::vector<ObjectRef>& pool) {
 void PlayEffect(engine::GameObject& effect) {
     effect.SetActive(true);
     if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) particles->Play();
-}
-
-int Nearest(float v) {
-    return static_cast<int>(std::nearbyint(v));
 }
 
 bool FlightKind(TypeItems kind) {
@@ -104,8 +100,8 @@ void HighItemsController::Place(engine::GameObject& object, float x) {
 }
 
 void HighItemsController::FixedUpdate() {
-    if (!ContentRulesPlaying()) return;
-    if (!(Modules::useJumper || Modules::useRocket || Modules::useCable || Modules::useJetBall)) {
+    if (!ContentRules::IsPlaying()) return;
+    if (!(Modules::useJumper || ContentRules::HeroFlies())) {
         if (!lockAllItem) {
             ResetAllItems();
             lockAllItem = true;
@@ -114,10 +110,6 @@ void HighItemsController::FixedUpdate() {
     }
     lockAllItem = false;
     PlaceCoin();
-}
-
-bool HighItemsController::ContentRulesPlaying() const {
-    return Modules::statusGame == StatusGame::play;
 }
 
 void HighItemsController::PlaceCoin() {
@@ -146,7 +138,7 @@ void HighItemsController::PlaceCoin() {
     Place(*listCoins[static_cast<size_t>(free)], x);
     oldIndexCoins = free;
     ++runCoinLane;
-    if (runCoinLane == Nearest(0.5f * rangeChange.x)) JoinItems();
+    if (runCoinLane == engine::RoundToInt(0.5f * rangeChange.x)) JoinItems();
     if (runCoinLane >= totalCoinLane) NextLine();
 }
 
@@ -186,7 +178,7 @@ void HighItemsController::JoinItems() {
 void HighItemsController::NextLine() {
     oldLane = indexLane;
     indexLane = indexLane == 0 ? (engine().random().Range(0, 2) == 0 ? -1 : 1) : 0;
-    totalCoinLane = engine().random().Range(Nearest(rangeChange.x), Nearest(rangeChange.y));
+    totalCoinLane = engine().random().Range(engine::RoundToInt(rangeChange.x), engine::RoundToInt(rangeChange.y));
     runCoinLane = 1;
 }
 

@@ -52,7 +52,6 @@ private:
     void NextLine();
     void Place(engine::GameObject& object, float x);
     engine::GameObject* NewestChunk() const;
-    bool ContentRulesPlaying() const;
 
     std::vector<engine::GameObject*> candidates_;  // kept between steps so that a flight does not allocate
 };

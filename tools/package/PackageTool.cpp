@@ -51,6 +51,9 @@ PackageReport PackageTool::Build(const std::filesystem::path& folder, const std:
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << TerrainLoader::WritePackage(*loaded.set);
         if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);  // no half-written file is left beside the package
             report.ok = false;
             report.problems.push_back("cannot write " + output.filename().string());
             return report;
@@ -60,6 +63,8 @@ PackageReport PackageTool::Build(const std::filesystem::path& folder, const std:
     std::error_code ec;
     std::filesystem::rename(temp, output, ec);
     if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
         report.ok = false;
         report.problems.push_back("cannot write " + output.filename().string() + ": " + ec.message());
     }
