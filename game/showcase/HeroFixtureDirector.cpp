@@ -47,7 +47,6 @@ void HeroFixtureDirector::LateUpdate() {
     engine::GameObject* cam = camera.Get();
     if (!fixture || !cam) return;
     const glm::vec3 hero = fixture->hero->transform().position();
-    if (engine::GameObject* s = shadow.Get()) s->transform().SetPosition({hero.x, 0.02f, 0.0f});
     glm::vec3 p = cam->transform().position();
     const float follow = engine::Clamp01(6.0f * engine().time().deltaTime);
     p.x = engine::Lerp(p.x, hero.x * 0.85f, follow);

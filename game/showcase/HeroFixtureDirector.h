@@ -14,7 +14,7 @@ class HeroFixtureDirector : public engine::ComponentOf<HeroFixtureDirector> {
 public:
     // Owns the fixture, whose services the hero calls.
     std::shared_ptr<HeroFixture> fixture;
-    engine::Handle<engine::GameObject> camera, shadow;
+    engine::Handle<engine::GameObject> camera;
     std::vector<engine::Handle<engine::GameObject>> dashes;
     // How far a dash moves back once it has passed behind the camera.
     float wrapLength = 144.0f;

@@ -12,8 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "game/runner/HeroController.h"
+#include "game/runner/HeroFigure.h"
 #include "game/showcase/HeroFixtureDirector.h"
-#include "game/showcase/HeroFixtureFigure.h"
 
 namespace {
 
@@ -33,18 +33,6 @@ struct Kit {
         return m;
     }
 };
-
-engine::GameObject* Part(engine::Engine& engine, const Kit& kit, engine::GameObject* parent, const char* name,
-                         engine::Material* material, glm::vec3 position, glm::vec3 size) {
-    engine::GameObject* joint = engine.CreateObject(name, parent);
-    joint->transform().SetLocalPosition(position);
-    // the mesh hangs below its joint so that a swing turns it about the joint
-    engine::GameObject* mesh = engine.CreateObject(std::string(name) + "Mesh", joint);
-    mesh->transform().SetLocalPosition({0.0f, -size.y * 0.5f, 0.0f});
-    mesh->transform().SetLocalScale(size);
-    mesh->AddComponent<engine::MeshRenderer>(kit.box, material);
-    return joint;
-}
 
 }
 
@@ -82,30 +70,8 @@ void HeroFixture::BuildLook(engine::Engine& engine) {
         }
     if (director) director->wrapLength = 12.0f * kRows;
 
-    // the figure: hips and shoulders are joints, each limb hangs from its joint
-    engine::GameObject* body = engine.CreateObject("Figure", hero);
-    body->transform().SetLocalPosition({0.0f, 1.3f, 0.0f});
-    engine::Material* skin = kit.Colour("Skin", 0xf2c29b);
-    engine::Material* shirt = kit.Colour("Shirt", 0xff5a4e);
-    engine::Material* trousers = kit.Colour("Trousers", 0x34468f);
-    engine::Material* hair = kit.Colour("Hair", 0x3b2a20);
-    Part(engine, kit, body, "Torso", shirt, {0.0f, 1.15f, 0.0f}, {1.0f, 1.15f, 0.6f});
-    Part(engine, kit, body, "Head", skin, {0.0f, 1.75f, 0.0f}, {0.6f, 0.6f, 0.6f});
-    // hair over the crown and the back of the head: the camera sees the runner from behind
-    Part(engine, kit, body, "Hair", hair, {0.0f, 1.8f, -0.12f}, {0.66f, 0.45f, 0.42f});
-    auto* figure = hero->AddComponent<HeroFixtureFigure>();
-    figure->hero = controller;
-    figure->body = body;
-    figure->leftHip = Part(engine, kit, body, "LeftHip", trousers, {-0.27f, 0.0f, 0.0f}, {0.4f, 1.3f, 0.45f});
-    figure->rightHip = Part(engine, kit, body, "RightHip", trousers, {0.27f, 0.0f, 0.0f}, {0.4f, 1.3f, 0.45f});
-    figure->leftShoulder = Part(engine, kit, body, "LeftShoulder", skin, {-0.65f, 1.1f, 0.0f}, {0.28f, 1.0f, 0.28f});
-    figure->rightShoulder = Part(engine, kit, body, "RightShoulder", skin, {0.65f, 1.1f, 0.0f}, {0.28f, 1.0f, 0.28f});
-
-    // a shadow on the ground shows how high the hero is
-    engine::GameObject* shadow = engine.CreateObject("HeroShadow");
-    shadow->transform().SetLocalScale({1.4f, 0.02f, 1.4f});
-    shadow->AddComponent<engine::MeshRenderer>(kit.box, kit.Colour("Shadow", 0x8a7a66));
-    if (director) director->shadow = shadow;
+    // the shipped hero's own figure, with its shadow on whatever is below
+    HeroFigure::Build(engine, *hero, *controller);
 
     engine::RenderSettings& s = world->settings();
     s.ambientSky = {0.62f, 0.68f, 0.78f};
