@@ -9,9 +9,11 @@
 
 #include "engine/core/Backend.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/EventChannel.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RoleRegistry.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Time.h"
@@ -44,6 +46,9 @@ public:
     Input& input() { return input_; }
     Backend& backend() { return *backend_; }
     const EngineConfig& config() const { return config_; }
+    // The roles the program's parts play for one another, and their fire-and-forget notices.
+    RoleRegistry& roles() { return roles_; }
+    EventChannel& events() { return eventChannel_; }
 
     // Shorthands for the object tree.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr) {
@@ -98,6 +103,8 @@ private:
     Log log_;
     Random random_;
     Input input_;
+    RoleRegistry roles_{log_};
+    EventChannel eventChannel_;
     TimerQueue timers_{time_};
     RoutineScheduler routines_{time_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -13,12 +13,12 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
+#include "game/app/MainGameScene.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
-#include "game/ui/MainGameScene.h"
 #include "game/world/WorldScene.h"
 
 // The test scenes, each chosen by its flag; a new test scene adds its row here.
@@ -166,6 +166,6 @@ std::string GameApp::SummaryLine() const {
     std::snprintf(line, sizeof line, "summary: frames=%llu seconds=%.2f score=%d coins=%d distance=%.1f crashes=%d result=%s",
                   static_cast<unsigned long long>(engine_->time().frameCount), engine_->time().time,
                   static_cast<int>(Modules::scorePlayer), Modules::coinPlayer,
-                  static_cast<double>(MainGameScene::DistanceRun()), 0, RunResult());
+                  static_cast<double>(MainGameScene::DistanceRun()), MainGameScene::Crashes(), RunResult());
     return line;
 }

@@ -6,6 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/RunLifecycle.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TaskData.h"
+#include "game/runner/BonusLeap.h"
+#include "game/runner/RideEffects.h"
 
 void HeroController::Awake() {
     if (GameObject* collider = myCollider.Get()) {
@@ -27,9 +32,6 @@ void HeroController::Update() {
     ReturnRunBasic();
     RunMoveHero();
     RunJumpHero();
-    Services().RunBackHero(*this);
-    Services().RunBalloon(*this);
-    Services().RunFlyCam(*this);
 
     // a sleeping body reports no contacts
     WakeBodyIfSleeping();
@@ -37,23 +39,23 @@ void HeroController::Update() {
     if (Modules::statusGame != StatusGame::play) return;
     const float y = transform().position().y;
     if (Modules::useBonus && y < -5.0f) {
-        Services().DownBonusRoad();
+        if (auto* bonus = Require<BonusLeap>()) bonus->DownBonusRoad();
         return;
     }
     if (Modules::useTemple && y < -5.0f) {
-        Services().DownTemple();
+        if (auto* bonus = Require<BonusLeap>()) bonus->DownTemple();
         return;
     }
     if (y < -50.0f) {
         // fell out of the world
         Modules::statusGame = StatusGame::over;
-        Services().GameOver();
+        if (auto* run = Require<RunLifecycle>()) run->GameOver();
     }
 }
 
 void HeroController::ReStart(float heightHero) {
     if (onlyShowMenu > 0) return;
-    Services().ResetCameraFollowDelay();
+    ResetCameraFollowDelay();
     mesStartMove = mesStartJump = mesStartBack = false;
     doneMoveLeftRight = doneJumpHero = doneBackHero = true;
     ResetDown(false, false);
@@ -79,20 +81,22 @@ void HeroController::ReStart(float heightHero) {
     usingNextGate = stumbleSlow = stumbleSide = showRemindCatch = false;
     oldSpeedRun = -1.0f;
     if (GameObject* stars = effectStunned.Get()) stars->SetActive(false);
-    Services().ResetCountTimeStay();
+    TaskData::countTimeStay = 0.0f;
 
     // a run that starts on water starts with the boat
     engine::RayHit hit;
     // from just above the feet, so that a surface level with them is still met
     if (CastRay(start + glm::vec3(0.0f, 0.5f, 10.0f), glm::vec3(0.0f, -1.0f, 0.0f), hit) &&
         hit.gameObject->CompareTag("WaterSurface"))
-        Services().CallBoat();
+        if (auto* rides = Require<RideEffects>()) rides->CallBoat();
 
+    auto* sounds = Require<SoundPlayer>();
+    if (!sounds) return;
     const auto& bagMusic = Modules::audioDeliveryBag;
     if (useBag && !bagMusic.empty())
-        Services().PlayMusicLoop(bagMusic[static_cast<size_t>(engine().random().Range(0, static_cast<int>(bagMusic.size())))]);
+        sounds->PlayMusic(bagMusic[static_cast<size_t>(engine().random().Range(0, static_cast<int>(bagMusic.size())))]);
     else
-        Services().PlayMusicLoop(Modules::audioBackgrond);
+        sounds->PlayMusic(Modules::audioBackgrond);
 }
 
 void HeroController::SetupShowMenu(int indexValue) {

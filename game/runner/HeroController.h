@@ -9,11 +9,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RoleRegistry.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "game/core/Modules.h"
-#include "game/runner/HeroServices.h"
+#include "game/core/TaskEvent.h"
+#include "game/runner/HeroGear.h"
 #include "game/runner/StatusHero.h"
 #include "game/runner/TypeAniRun.h"
+#include "game/world/HeroGround.h"
 
 namespace engine {
 class Animation;
@@ -22,6 +25,9 @@ class RigidBody;
 }
 
 class Crossroads;
+class RunCamera;
+class SoundPlayer;
+class TaskReports;
 
 // Buffered move: asked for while another action ran, performed when it ends.
 enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 };
@@ -29,7 +35,9 @@ enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 
 // The hero stays at depth 0 and moves only sideways and up and down; the world comes towards it.
 // Its behaviour is spread over sources by topic: lanes, jump, roll, ground (with the periodic check), body,
 // contacts, clips and guide.
-class HeroController : public engine::ComponentOf<HeroController> {
+// The rest of the game is reached through the engine's roles (sounds, task reports, camera, HUD, gear, rides, ...),
+// each asked for where it is needed, so that a part of the game left unwired is reported, not skipped.
+class HeroController : public engine::ComponentOf<HeroController>, public HeroGround {
 public:
     using ObjectRef = Modules::ObjectRef;
     using GameObject = engine::GameObject;
@@ -123,6 +131,9 @@ public:
     bool usingNextGate = false;
     float oldSpeedRun = -1.0f;
     bool useBag = false;
+    // The delivery bag's hand-over: the bag carried and the bag worn, swapped when the next clip starts.
+    bool takeBag = false;
+    ObjectRef myBagTake, myBagUse;
     Modules::ClipRef audioJumpJumper;
 
     // Clips.
@@ -136,10 +147,6 @@ public:
     ClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
     ClipList aniDownNormal, aniDownMagnet;
     ClipList aniFallNormal, aniFallMagnet;
-
-    // Not owned; the neutral services when unset.
-    HeroServices* services = nullptr;
-    HeroServices& Services() const { return services ? *services : HeroServices::Neutral(); }
 
     // Lifecycle and frame order.
     void Awake() override;
@@ -179,7 +186,7 @@ public:
     // Ground probes.
     bool CheckOnTheAir() const;
     bool CheckNearGround(float heightCheck) const;
-    float GetGroundNear() const;
+    float GetGroundNear() const override;
 
     // Guide.
     void RemoveGuide();
@@ -188,6 +195,12 @@ public:
 
     // Periodic check: hoverbike allowance under roofs and the lane-stay task time.
     void CheckCeintBlock();
+    // The chaser drops back one step (timer, timeFarEnemy seconds after a restart).
+    void UpdateFarEnemy();
+    // Completes a pending delivery-bag hand-over.
+    void CheckFinishTakeBag();
+    // The cracked screen after a death that knocked the hero out of the scene.
+    void ShowPanelCrack();
 
     // Clips.
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni = true, float speedMore = 1.0f,
@@ -211,7 +224,7 @@ private:
     void SetDoneMoveLeftRight();
     void SetRunCrossroads(const Crossroads& marker, bool left);
     // The hoverboard's own sound for this swipe while riding one that has it, else the fallback.
-    void PlaySwipeSound(HeroServices::Swipe swipe, const Modules::ClipRef& fallback);
+    void PlaySwipeSound(HeroGear::Swipe swipe, const Modules::ClipRef& fallback);
 
     // Jump.
     // Returns whether the kind is a flight (trampoline, jetpack, cable, jet ball).
@@ -273,4 +286,17 @@ private:
 
     // Checks.
     void ScheduleRunTimers();
+
+    // Roles (HeroController_Roles.cpp): the one asked for, reported when no provider is registered.
+    engine::RoleRegistry& Roles() const;
+    template <class Role>
+    Role* Require() const {
+        return Roles().Require<Role>();
+    }
+    void PlaySound(const Modules::ClipRef& clip) const;
+    void Report(TaskEvent event, float value = 1) const;
+    void SetCameraFollowDelay(float seconds) const;
+    void ResetCameraFollowDelay() const;
+    float CameraBaseHeight() const;
+    bool RidesHoverbike() const;
 };

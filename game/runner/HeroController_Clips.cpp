@@ -3,6 +3,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/runner/FlyCamLink.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ void HeroController::CallAniNew(const std::string& aniClip, TypeAniRun typeAni, 
                                 float speedAdd, float maxSpeed) {
     engine::Animation* player = aniHero.Get();
     if (!player || aniClip.empty() || !player->HasClip(aniClip)) return;
-    Services().CheckFinishTakeBag();
+    CheckFinishTakeBag();
     mesAniRunNow = typeAni;
     const float speed = numSpeedAni * speedMore + speedAdd;
     const bool capped = maxSpeed != -1.0f && speed > maxSpeed;
@@ -40,7 +42,9 @@ bool HeroController::PlayClip(const ClipList& list, TypeAniRun kind, bool loop, 
 
 const HeroController::ClipList* HeroController::RunClipList(float& speedMore) const {
     speedMore = 1.0f;
-    const bool bike = Services().IsHoverbike();
+    const HeroGear* gear = Require<HeroGear>();
+    const bool bike = gear && gear->IsHoverbike();
+    const bool broom = gear && gear->IsBroom();
     switch (typeAniRun) {
         case TypeAniRun::runNormal: return Modules::usePower ? &aniRunSneaker : &aniRunNormal;
         case TypeAniRun::runMagnet: return Modules::usePower ? &aniRunSneakerMagnet : &aniRunMagnet;
@@ -48,10 +52,10 @@ const HeroController::ClipList* HeroController::RunClipList(float& speedMore) co
         case TypeAniRun::runSkisMagnet:
             return bike ? &aniRunCableMagnet : (Modules::useBoat ? &aniRunBoatMagnet : &aniRunSkisMagnet);
         // a jetpack hovers: its loop plays at a quarter of the run's pace
-        case TypeAniRun::runRocket: speedMore = 0.25f; return Services().IsBroom() ? &aniRunBroom : &aniRunRocket;
+        case TypeAniRun::runRocket: speedMore = 0.25f; return broom ? &aniRunBroom : &aniRunRocket;
         case TypeAniRun::runRocketMagnet:
             speedMore = 0.25f;
-            return Services().IsBroom() ? &aniRunBroomMagnet : &aniRunRocketMagnet;
+            return broom ? &aniRunBroomMagnet : &aniRunRocketMagnet;
         case TypeAniRun::runCable: return &aniRunCable;
         case TypeAniRun::runCableMagnet: return &aniRunCableMagnet;
         case TypeAniRun::runJetBall: return &aniRunJetBall;
@@ -126,12 +130,12 @@ bool HeroController::ClipPlaying() const {
 }
 
 void HeroController::ReturnRunBasic() {
-    if (Modules::statusGame == StatusGame::flyScene) Services().ReturnRunFlyScene(*this);
-    if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !ClipPlaying())
-        Services().ShowPanelCrack();
+    if (Modules::statusGame == StatusGame::flyScene)
+        if (auto* flyCam = Require<FlyCamLink>()) flyCam->ReturnRunFlyScene(*this);
+    if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !ClipPlaying()) ShowPanelCrack();
     if (Modules::statusGame != StatusGame::play || ClipPlaying()) return;
     // a one-shot action clip has ended
-    Services().CheckFinishTakeBag();
+    CheckFinishTakeBag();
     if (!CheckAniRunBasic()) SetReturnRunBasic(true);
 }
 
@@ -160,4 +164,20 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
         stumbleSlow = false;
     }
     if (Modules::statusGame == StatusGame::play) AutoControlLast();
+}
+
+void HeroController::CheckFinishTakeBag() {
+    if (!takeBag) return;
+    if (GameObject* carried = myBagTake.Get()) carried->SetActive(false);
+    if (GameObject* worn = myBagUse.Get()) worn->SetActive(true);
+    Modules::lockControll = false;
+    takeBag = false;
+}
+
+void HeroController::ShowPanelCrack() {
+    GameObject* panel = Modules::panelCrackGlass.Get();
+    if (!panel || panel->activeSelf()) return;
+    panel->SetActive(true);
+    PlaySound(Modules::audioBrokenGlass);
+    ResetCameraFollowDelay();
 }

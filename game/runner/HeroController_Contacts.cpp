@@ -40,7 +40,7 @@ void HeroController::OnContactEnd(const engine::Contact& contact) {
         const auto* barrier = contact.gameObject->GetComponent<BarrierInformation>();
         const GameObject* root = barrier ? barrier->parentBarrier.Get() : nullptr;
         if (!root && barrier) root = contact.gameObject;
-        if (root && (root->CompareTag("GroundTrain") || root->CompareTag("MonoTrain"))) Services().HandleTask(15, 1, 20);
+        if (root && (root->CompareTag("GroundTrain") || root->CompareTag("MonoTrain"))) Report(TaskEvent::jumpOffTrainRoof);
     }
     OnLeaveGround();
 }
@@ -52,6 +52,6 @@ void HeroController::OnLeaveGround() {
     if (!isDown && !CheckNearGround(5.5f)) {
         checkFalling = true;
         SetAniFalling();
-        Services().ResetCameraFollowDelay();
+        ResetCameraFollowDelay();
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/RunHud.h"
+#include "game/core/TaskData.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/BonusRoadDown.h"
 #include "game/world/Crossroads.h"
@@ -109,18 +111,23 @@ void HeroController::CheckCeintBlock() {
     if (Modules::statusGame == StatusGame::play && Modules::gameGuide != "YES" && !Modules::useBonus &&
         !Modules::useTemple) {
         engine::RayHit hit;
-        if (!CastRay(RayStart(), kUp, hit))
-            Services().SetAllowHoverbike(true);
-        else if (hit.gameObject->layer() != engine::Layers::kDefault)
-            Services().SetAllowHoverbike(false);  // a bridge or tunnel roof
+        auto* hud = Require<RunHud>();
+        if (!CastRay(RayStart(), kUp, hit)) {
+            if (hud) hud->SetAllowHoverbike(true);
+        } else if (hit.gameObject->layer() != engine::Layers::kDefault) {
+            if (hud) hud->SetAllowHoverbike(false);  // a bridge or tunnel roof
+        }
     }
-    const float stay = Services().AddCountTime(0.5f);
-    static constexpr std::pair<float, int> kStayTasks[] = {{6, 11}, {8, 22}, {10, 46}, {25, 79},
-                                                           {25, 83}, {20, 154}, {30, 159}};
-    for (const auto& [seconds, task] : kStayTasks) Services().HandleTaskStay(task, stay, seconds);
+    TaskData::countTimeRun += 0.5f;
+    TaskData::countTimeStay += 0.5f;
+    Report(TaskEvent::laneHeld, TaskData::countTimeStay);
+}
+
+void HeroController::UpdateFarEnemy() {
+    Modules::SetDistanceEnemy(Modules::GetDistanceEnemy() + 1);
 }
 
 void HeroController::ScheduleRunTimers() {
-    Invoke("StepBackEnemy", static_cast<float>(Modules::timeFarEnemy), [this] { Services().ChaserStepBack(); });
+    Invoke("StepBackEnemy", static_cast<float>(Modules::timeFarEnemy), [this] { UpdateFarEnemy(); });
     InvokeRepeating("CheckCeintBlock", 0.5f, 0.5f, [this] { CheckCeintBlock(); });
 }

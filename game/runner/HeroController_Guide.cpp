@@ -4,6 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/runner/FlyCamLink.h"
+#include "game/runner/MainPageGuide.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void HeroController::AdvanceGuide(int fromStep) {
     if (Modules::gameGuide != "YES" || Modules::stepGuide != fromStep || fromStep < 0 || fromStep > 3) return;
     const GuideStep& step = kGuideSteps[fromStep];
     Modules::stepGuide = fromStep + 1;
-    Services().SetGuideText(step.text);
+    if (auto* page = Require<MainPageGuide>()) page->SetGuideText(step.text);
     if (touchDevice) {
         if (step.arrowDegrees < 0.0f) {
             if (GameObject* arrow = arrowGuide.Get()) arrow->SetActive(false);
@@ -45,7 +47,8 @@ void HeroController::AdvanceGuide(int fromStep) {
         }
     }
     // the guide's fly-cam comes at once, to be caught with the next jump
-    if (fromStep == 3) Services().CallGuideFlyCam();
+    if (fromStep == 3)
+        if (auto* flyCam = Require<FlyCamLink>()) flyCam->CallGuideFlyCam();
 }
 
 void HeroController::SetGuideKey(const ObjectRef& key, const char* trigger) {
@@ -72,6 +75,8 @@ void HeroController::HideRemindCatchFlyCam() {
 }
 
 void HeroController::RemoveGuide() {
-    Services().ShowMissionsChallenge();
-    Invoke("ShowTextBegin", 10.0f, [this] { Services().ShowTextBegin(); });
+    if (auto* page = Require<MainPageGuide>()) page->ShowMissionsChallenge();
+    Invoke("ShowTextBegin", 10.0f, [this] {
+        if (auto* page = Require<MainPageGuide>()) page->ShowTextBegin();
+    });
 }

@@ -6,6 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/PhysicsQuery.h"
+#include "game/core/PowerUpPanels.h"
+#include "game/core/TaskData.h"
+#include "game/runner/BonusLeap.h"
+#include "game/runner/FlyCamLink.h"
+#include "game/runner/RideEffects.h"
+#include "game/runner/RunCamera.h"
+#include "game/runner/SideBounce.h"
 
 void HeroController::MoveUp(bool checkMoreMove) {
     if (Modules::statusGame != StatusGame::play || Modules::lockControll) return;
@@ -18,21 +25,26 @@ void HeroController::MoveUp(bool checkMoreMove) {
     }
     AdvanceGuide(2);
     if (Modules::useSkis) {
-        PlaySwipeSound(HeroServices::Swipe::up, Modules::audioSkisJumpStart);
+        PlaySwipeSound(HeroGear::Swipe::up, Modules::audioSkisJumpStart);
     } else if (Modules::usePower) {
-        Services().PlaySound(Modules::audioSneakerJump);
+        PlaySound(Modules::audioSneakerJump);
     } else if (Modules::useBoat) {
-        Services().PlaySound(Modules::audioBoatJump);
+        PlaySound(Modules::audioBoatJump);
     } else {
-        Services().PlaySound(Modules::audioSwipeUp);
+        PlaySound(Modules::audioSwipeUp);
     }
-    if (Modules::useBoat) Services().StopBoatSpray();
+    if (Modules::useBoat)
+        if (auto* rides = Require<RideEffects>()) rides->StopBoatSpray();
     JumpHero(false);
 
-    switch (Services().CheckFlyCamAtJump()) {
-        case HeroServices::FlyCamAtJump::caught: Modules::flyCamCatch = true; break;
-        case HeroServices::FlyCamAtJump::missed: break;
-        case HeroServices::FlyCamAtJump::none: PlayJumpClip(); break;
+    // only a fly-cam on its way can be caught or missed
+    FlyCamLink::AtJump atJump = FlyCamLink::AtJump::none;
+    if (Modules::flyCamNow)
+        if (auto* flyCam = Require<FlyCamLink>()) atJump = flyCam->CheckFlyCamAtJump();
+    switch (atJump) {
+        case FlyCamLink::AtJump::caught: Modules::flyCamCatch = true; break;
+        case FlyCamLink::AtJump::missed: break;
+        case FlyCamLink::AtJump::none: PlayJumpClip(); break;
     }
     statusHero = StatusHero::jump;
 }
@@ -42,7 +54,8 @@ bool HeroController::BonusLeapKind() const {
 }
 
 void HeroController::JumpHero(bool useWaterRamp) {
-    Services().EndHoverboardInLastStretch();
+    if (Modules::useSkis)
+        if (auto* panels = Require<PowerUpPanels>()) panels->EndHoverboardInLastStretch();
     StopBody(true);
     ResetDown(false, false);
     checkFalling = false;
@@ -63,7 +76,7 @@ void HeroController::JumpHero(bool useWaterRamp) {
     mesStartJump = true;
     addMoreMove = MoreMove::none;
     timeBeginJump = 1.0f;
-    if (doneMoveLeftRight) Services().SetCameraFollowDelay(flight ? timeLerpJump * y : timeLerpJump);
+    if (doneMoveLeftRight) SetCameraFollowDelay(flight ? timeLerpJump * y : timeLerpJump);
 }
 
 bool HeroController::ChooseJumpKind(bool useWaterRamp, float y) {
@@ -73,24 +86,25 @@ bool HeroController::ChooseJumpKind(bool useWaterRamp, float y) {
         timeLerpJump = 0.02f;
         SetBodyKinematic(true);
         Modules::startBonusRoad = false;
-        Services().ShowBonusEffect();
+        if (auto* bonus = Require<BonusLeap>()) bonus->ShowBonusEffect();
         Modules::underBridge = false;
         return false;
     }
     if (Modules::useJumper) {
         StartFlight(speedJumpJumper, jumpJumperHeight, 0.015f);
         countTimeFallJumper = 0.0f;
-        Services().PlaySound(Modules::audioTrapoline);
-        Services().PlaySound(audioJumpJumper);
+        PlaySound(Modules::audioTrapoline);
+        PlaySound(audioJumpJumper);
     } else if (Modules::useRocket) {
         StartFlight(speedJumpRocket, jumpRocketHeight, 0.02f);
-        Services().PlaySound(Services().JetpackIsWingOrBroom() ? Modules::audioRocket : Modules::audioJetpackStart);
+        const HeroGear* gear = Require<HeroGear>();
+        PlaySound(gear && gear->JetpackIsWingOrBroom() ? Modules::audioRocket : Modules::audioJetpackStart);
     } else if (Modules::useCable) {
         StartFlight(speedJumpCable, jumpCableHeight, 0.02f);
-        Services().PlaySound(Modules::audioCable);
+        PlaySound(Modules::audioCable);
     } else if (Modules::useJetBall) {
         StartFlight(speedJumpJetBall, jumpJetBallHeight, 0.02f);
-        Services().PlaySound(Modules::audioJetBall);
+        PlaySound(Modules::audioJetBall);
     } else {
         if (!Modules::usePower && !useWaterRamp)
             speedJump = speedJumpNormal * numSpeedAct;
@@ -117,7 +131,7 @@ void HeroController::StartFlight(float speed, float height, float lerp) {
 
 void HeroController::ChoosePowerJump(bool useWaterRamp, float y) {
     bool refused = useWaterRamp;
-    if (!refused && Modules::underBridge && y > Services().CameraBaseHeight() + 4.0f) refused = true;
+    if (!refused && Modules::underBridge && y > CameraBaseHeight() + 4.0f) refused = true;
     if (!refused) {
         // a roof lower than the power height plus the hero's reach turns it into a normal jump
         engine::RayHit hit;
@@ -136,13 +150,8 @@ void HeroController::ChoosePowerJump(bool useWaterRamp, float y) {
 }
 
 void HeroController::ReportJumpTasks() {
-    Services().ResetCountScoreNoJump();
-    Services().HandleTask(3, 1, 20);
-    Services().HandleTask(19, 1, 30);
-    Services().HandleTask(91, 1, 2000);
-    Services().HandleTask(99, 1, 300);
-    Services().HandleTask(151, 1, 70);
-    if (Modules::useBoat) Services().HandleTask(141, 1, 10);
+    TaskData::countScoreNoJump = 0.0f;
+    Report(TaskEvent::jump);
 }
 
 float HeroController::FlightHeight() const {
@@ -174,26 +183,31 @@ void HeroController::RunJumpHero() {
     }
     const float flightHeight = FlightHeight();
     if (flightHeight >= 0.0f && position.y < flightHeight) {
-        Services().SetCameraFollowDelay(timeLerpJump * position.y);
-        Services().TiltCameraDown(0.5f * dt);
+        if (auto* camera = Require<RunCamera>()) {
+            camera->SetTimeFollow(timeLerpJump * position.y);
+            camera->TiltDown(0.5f * dt);
+        }
     }
 }
 
 void HeroController::SetFallJumpHero() {
-    Services().RunFlyCamCatch();
+    if (Modules::flyCamCatch)
+        if (auto* flyCam = Require<FlyCamLink>()) flyCam->RunFlyCamCatch();
     if (handleJumpSkisWall != 0) {
         // the wall ride is over: bounce back to the lane unless a bounce already runs
         handleJumpSkisWall = 0;
-        Services().CollectBounceColliders(*this);
+        auto* bounce = Require<SideBounce>();
+        if (bounce) bounce->CollectBounceColliders(*this);
         if (mesStartBack) return;
-        Services().BackHero(*this, 0.3f);
+        if (bounce) bounce->BackHero(*this, 0.3f);
         doneMoveLeftRight = true;
         stopMoveLeftRight = true;
         return;
     }
     RemoveSpeedSlow();
     // a jetpack, hoverbike or jet ball stays up until its timer panel closes
-    if (Services().FlightPanelRunning()) return;
+    if (FlightInUse())
+        if (const auto* panels = Require<PowerUpPanels>(); panels && panels->FlightPanelRunning()) return;
     if (BonusLeapKind()) {
         if (!RunBonusLeapTop()) return;
     } else {
@@ -208,8 +222,8 @@ void HeroController::SetFallJumpHero() {
     oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
     AddForceHero(5.0f);
     if (FlightInUse()) {
-        Services().EndFlightPowerUp();
-        Services().ResetCameraFollowDelay();
+        if (auto* rides = Require<RideEffects>()) rides->EndFlightPowerUp();
+        ResetCameraFollowDelay();
     }
 }
 
@@ -233,10 +247,11 @@ bool HeroController::RunBonusLeapTop() {
         doneBackHero = true;
         ShowHeroModels(true);
         SetAniFalling();
-        Services().ResetCameraFollowDelay();
+        ResetCameraFollowDelay();
         return true;
     }
-    if (!hideMeshBonus && Services().BonusEffectShown()) {
+    auto* bonus = Require<BonusLeap>();
+    if (!hideMeshBonus && bonus && bonus->BonusEffectShown()) {
         hideMeshBonus = true;
         ShowHeroModels(false);
         numberLaneOld = numberLaneNew = 0;
@@ -244,7 +259,7 @@ bool HeroController::RunBonusLeapTop() {
         position.z = 0.0f;
         transform().SetPosition(position);
         oldPointBefore = position;
-        Services().StartBonusScene();
+        bonus->StartBonusScene();
     }
     return false;
 }
@@ -278,6 +293,6 @@ void HeroController::HandleOnTerrain() {
     mesStartJump = false;
     doneJumpHero = true;
     Modules::speedSneakerJump = 0.0f;
-    Services().ResetCameraFollowDelay();
+    ResetCameraFollowDelay();
     statusHero = StatusHero::run;
 }

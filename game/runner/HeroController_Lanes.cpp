@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/TaskData.h"
 
 void HeroController::MoveLeft(bool) {
     MoveSideways(true);
@@ -20,9 +21,9 @@ void HeroController::MoveSideways(bool left) {
     if (outward && (Modules::useBonus || FlightInUse())) return;
 
     AdvanceGuide(left ? 0 : 1);
-    const auto swipe = left ? HeroServices::Swipe::left : HeroServices::Swipe::right;
+    const auto swipe = left ? HeroGear::Swipe::left : HeroGear::Swipe::right;
     if (Modules::useBoat)
-        Services().PlaySound(Modules::audioBoatSwipeMove);
+        PlaySound(Modules::audioBoatSwipeMove);
     else
         PlaySwipeSound(swipe, Modules::audioSwipeMove);
 
@@ -34,15 +35,14 @@ void HeroController::MoveSideways(bool left) {
     Modules::flyCamCatch = false;
 }
 
-void HeroController::PlaySwipeSound(HeroServices::Swipe swipe, const Modules::ClipRef& fallback) {
-    if (Modules::useSkis) {
-        const Modules::ClipRef own = Services().SkisSwipeSound(swipe);
-        if (own) {
-            Services().PlaySound(own);
-            return;
-        }
-    }
-    Services().PlaySound(fallback);
+void HeroController::PlaySwipeSound(HeroGear::Swipe swipe, const Modules::ClipRef& fallback) {
+    if (Modules::useSkis)
+        if (const HeroGear* gear = Require<HeroGear>())
+            if (const Modules::ClipRef own = gear->SkisSwipeSound(swipe)) {
+                PlaySound(own);
+                return;
+            }
+    PlaySound(fallback);
 }
 
 bool HeroController::LaneBoundAllows(int totalLanes, int targetLane) {
@@ -76,8 +76,8 @@ bool HeroController::MoveHero(bool moveLeft) {
     ResetDown(false, false);
 
     speedMove = numSpeedAct * speedMoveLeftRight;
-    if (Services().IsHoverbike() || Modules::useBoat) speedMove *= 1.5f;
-    Services().SetCameraFollowDelay(0.1f);
+    if (RidesHoverbike() || Modules::useBoat) speedMove *= 1.5f;
+    SetCameraFollowDelay(0.1f);
     const glm::vec3 position = transform().position();
     oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, position.y, position.z);
 
@@ -90,7 +90,7 @@ bool HeroController::MoveHero(bool moveLeft) {
     mesSwipeJump = false;
     numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
     sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
-    Services().ResetCountTimeStay();
+    TaskData::countTimeStay = 0.0f;
     checkInAir = CheckOnTheAir();
     return true;
 }

@@ -2,6 +2,8 @@
 #include "game/runner/HeroController.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/SaveLoadData.h"
+#include "game/runner/RideEffects.h"
 
 void HeroController::MoveDown(bool checkMoreMove) {
     if (Modules::statusGame != StatusGame::play || Modules::lockControll) return;
@@ -12,10 +14,10 @@ void HeroController::MoveDown(bool checkMoreMove) {
         return;
     }
     AdvanceGuide(3);
-    if (Services().IsHoverbike() || Modules::useBoat) {
-        Services().PlaySound(Modules::audioBoatSpeedUp);
+    if (RidesHoverbike() || Modules::useBoat) {
+        PlaySound(Modules::audioBoatSpeedUp);
     } else {
-        PlaySwipeSound(HeroServices::Swipe::down, Modules::audioSwipeDown);
+        PlaySwipeSound(HeroGear::Swipe::down, Modules::audioSwipeDown);
     }
 
     SetRigibodyNormal();
@@ -46,43 +48,34 @@ void HeroController::MoveDown(bool checkMoreMove) {
     }
     Modules::flyCamCatch = false;
 
-    if (Modules::useSkis && !Modules::useBoat) Services().PlaySkisFlame();
+    if (Modules::useSkis && !Modules::useBoat)
+        if (auto* rides = Require<RideEffects>()) rides->PlaySkisFlame();
     if (Modules::useBoat) StartBoatBoost();
 }
 
 void HeroController::ReportRollTasks() {
-    HeroServices& s = Services();
-    s.HandleTask(6, 1, 10);
-    s.HandleTask(9, 1, 30);
-    s.HandleTask(44, 1, 40);
-    s.HandleTask(93, 1, 3000);
-    s.HandleTask(107, 1, 250);
-    s.HandleTask(119, 1, 100);
-    s.HandleTask(150, 1, 1000);
+    Report(TaskEvent::roll);
     if (numberLaneOld == 0)
-        s.HandleTask(112, 1, 500);
+        Report(TaskEvent::rollMiddleLane);
     else if (numberLaneOld < 0)
-        s.HandleTask(139, 1, 200);
+        Report(TaskEvent::rollLeftLane);
     else
-        s.HandleTask(147, 1, 300);
-    if (typeRunOn == "GroundTrain") {
-        s.HandleTask(51, 1, 30);
-        s.HandleTask(69, 1, 200);
-    } else if (typeRunOn == "MonoTrain") {
-        s.HandleTask(54, 1, 30);
-        s.HandleTask(69, 1, 200);
-    }
+        Report(TaskEvent::rollRightLane);
+    if (typeRunOn == "GroundTrain")
+        Report(TaskEvent::rollOnGroundTrain);
+    else if (typeRunOn == "MonoTrain")
+        Report(TaskEvent::rollOnMonoTrain);
 }
 
 void HeroController::StartBoatBoost() {
     Modules::speedBoatUp = 0.18f;
-    Services().PlaySpeedParticles();
+    if (auto* rides = Require<RideEffects>()) rides->PlaySpeedParticles();
     // rolling again within the boost restarts its ten seconds
     CancelInvoke("RemoveBoatSpeedUp");
     Invoke("RemoveBoatSpeedUp", 10.0f, [] { Modules::speedBoatUp = 0.0f; });
     if (Modules::showDownBoat == 0) {
         Modules::showDownBoat = 1;
-        Services().SaveSetting("ShowDownBoat", 1);
+        SaveLoadData::SaveInt("ShowDownBoat", 1);
         if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
     }
 }

@@ -12,9 +12,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Modules.h"
+#include "game/runner/CameraController.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroTemplate.h"
+#include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/RunRoles.h"
 #include "game/world/Crossroads.h"
 
 using nlohmann::json;
@@ -105,6 +108,11 @@ bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, co
     engine::GameObject* mainCamera = engine.CreateObject("MainCamera", mainGame);
     page = mainCamera->AddComponent<PageMainGame>();
     Modules::containMainGame = mainGame;
+    // a run camera that follows the hero; the window scene draws through a camera of its own
+    engine::GameObject* runCamera = engine.CreateObject("RunCamera");
+    auto* follow = runCamera->AddComponent<CameraController>();
+    follow->objectFollow = hero;
+    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, nullptr);
     return true;
 }
 
@@ -119,7 +127,6 @@ engine::GameObject* HeroFixture::Find(const std::string& name) const {
 }
 
 void HeroFixture::StartRun() {
-    Modules::statusGame = StatusGame::play;
     Modules::gameGuide = "NO";
-    controller->ReStart(0.0f);
+    run->StartRun();
 }

@@ -12,6 +12,7 @@ class GameObject;
 }
 
 class HeroController;
+class MainGameRun;
 class PageMainGame;
 
 class HeroFixture {
@@ -21,6 +22,7 @@ public:
     engine::GameObject* hero = nullptr;
     HeroController* controller = nullptr;
     PageMainGame* page = nullptr;
+    MainGameRun* run = nullptr;
 
     // Builds into the engine (adding a physics world when it has none): the track of trackFile, the hero of
     // heroFile with the clips of clipsFile, and the main page. On a refused file sets error and returns false.

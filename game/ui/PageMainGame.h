@@ -1,8 +1,8 @@
-// The main page: for now its input reading, which turns keys, swipes and double taps into the hero's moves.
+// The main page: for now its input reading, which turns keys, swipes and double taps into the hero's moves, the
+// hoverboard and the dialogs (reached through the engine's roles).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -27,12 +27,6 @@ public:
     float oldTimeTap = 0.0f;
     std::string oldSwipe;
 
-    // What the rest of the page does; each is skipped while unset.
-    std::function<void()> onUseHoverboard;
-    std::function<void()> onPauseGame;
-    std::function<void()> onOpenSettings;
-    std::function<bool()> dialogShowing;
-
     // The step the sensitivity setting (0 to 100) adds to both thresholds.
     static int SensitivityStep(int valueSensitivity);
     // The swipe a pointer moved by delta from where the press began makes on a screen of this size, or none.
@@ -47,7 +41,6 @@ public:
     void InputButtonUp();
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -5,8 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
+#include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
+#include "game/runner/HoverboardRide.h"
+#include "game/ui/GameDialogs.h"
 
 namespace {
 
@@ -38,11 +41,8 @@ void PageMainGame::Awake() {
     originSwipeDistX = minSwipeDistX;
     originSwipeDistY = minSwipeDistY;
     UpdateValueSensitivity();
-    Modules::applySensitivity = [this] { UpdateValueSensitivity(); };
-}
-
-void PageMainGame::OnDestroy() {
-    Modules::applySensitivity = nullptr;
+    engine().events().Subscribe<SensitivityChanged>([this](const SensitivityChanged&) { UpdateValueSensitivity(); },
+                                                    this);
 }
 
 void PageMainGame::UpdateValueSensitivity() {
@@ -52,7 +52,7 @@ void PageMainGame::UpdateValueSensitivity() {
 }
 
 void PageMainGame::UseHoverboard() {
-    if (onUseHoverboard) onUseHoverboard();
+    if (auto* hoverboard = engine().roles().Require<HoverboardRide>()) hoverboard->UseHoverboard();
 }
 
 HeroController* PageMainGame::Hero() const {
@@ -79,12 +79,12 @@ void PageMainGame::ReadKeys() {
     const engine::Input& input = engine().input();
     HeroController* hero = Hero();
     if (input.GetKeyDown(Key::Escape)) {
-        if (dialogShowing && dialogShowing()) return;
-        if (Modules::statusGame == StatusGame::play) {
-            if (onPauseGame) onPauseGame();
-        } else if (Modules::statusGame == StatusGame::menu) {
-            if (onOpenSettings) onOpenSettings();
-        }
+        auto* dialogs = engine().roles().Require<GameDialogs>();
+        if (!dialogs || dialogs->AnyDialogShowing()) return;
+        if (Modules::statusGame == StatusGame::play)
+            dialogs->PauseGame();
+        else if (Modules::statusGame == StatusGame::menu)
+            dialogs->OpenSettings();
     } else if (input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::W)) {
         if (hero) hero->MoveUp(true);
     } else if (input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::S)) {

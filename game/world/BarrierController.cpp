@@ -6,9 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Modules.h"
-#include "game/core/TaskData.h"
+#include "game/core/TaskReports.h"
 #include "game/world/ContentRules.h"
-#include "game/world/WorldSound.h"
 
 void BarrierController::CallStart() {
     engine::GameObject& self = gameObject();
@@ -47,14 +46,10 @@ void BarrierController::PaintLivery() {
 
 void BarrierController::ReportPassed() const {
     const engine::GameObject& self = gameObject();
-    if (self.CompareTag("Barrier")) {
-        TaskData::HandleTask(14, 1, 20);
-        TaskData::HandleTask(63, 1, 80);
-        TaskData::HandleTask(133, 1, 80);
-        TaskData::HandleTask(149, 1, 100);
-    } else if (self.CompareTag("MonoTrain") || self.CompareTag("GroundTrain")) {
-        TaskData::HandleTask(115, 1, 4000);
-    }
+    const bool barrier = self.CompareTag("Barrier");
+    if (!barrier && !self.CompareTag("MonoTrain") && !self.CompareTag("GroundTrain")) return;
+    if (auto* tasks = engine().roles().Require<TaskReports>())
+        tasks->Report(barrier ? TaskEvent::barrierPassed : TaskEvent::trainPassed);
 }
 
 void BarrierController::DecideHorn(const glm::vec3& position) {
@@ -62,7 +57,7 @@ void BarrierController::DecideHorn(const glm::vec3& position) {
     const glm::vec3 hero = ContentRules::HeroPosition();
     if (std::fabs(hero.y - position.y) > 7 || std::fabs(hero.x - position.x) > 5) return;
     if (engine().random().Range(0, 100) >= percentPlay) return;
-    WorldSound::PlayOneShot(engine(), audioHorn, position);
+    ContentRules::PlaySound(engine(), audioHorn);
     if (engine::GameObject* lights = listLights.Get()) lights->SetActive(true);
 }
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/SoundPlayer.h"
 #include "game/core/Modules.h"
 #include "game/world/BarrierController.h"
 #include "game/world/ItemInformation.h"
@@ -65,4 +67,9 @@ void ContentRules::CallStartObject(const std::vector<ObjectRef>& list) {
             }
         }
     }
+}
+
+void ContentRules::PlaySound(engine::Engine& engine, const std::string& clipName, bool typeCoin) {
+    if (clipName.empty()) return;
+    if (auto* sounds = engine.roles().Require<SoundPlayer>()) sounds->PlayAudioClipFree(sounds->ClipNamed(clipName), typeCoin);
 }

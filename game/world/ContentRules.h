@@ -1,6 +1,7 @@
-// Rules shared by every piece of chunk content: the status gate, flights, the hero's place, starting objects.
+// Rules shared by every piece of chunk content: the status gate, flights, the hero's place, starting objects, sounds.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -8,6 +9,7 @@
 #include "game/world/WorldRefs.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -26,4 +28,6 @@ public:
     static void StartObject(engine::GameObject& object);
     // Shows and starts every object of a list; a plain holder starts its children's items instead.
     static void CallStartObject(const std::vector<ObjectRef>& list);
+    // Plays a content-named sound once (a coin sound climbs with the coin streak); an empty name plays nothing.
+    static void PlaySound(engine::Engine& engine, const std::string& clipName, bool typeCoin = false);
 };

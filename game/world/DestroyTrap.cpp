@@ -5,7 +5,7 @@
 #include "game/world/TrapController.h"
 
 void DestroyTrap::DestroyMyTrap() {
-    if (TrapController::exploTrapBoom) TrapController::exploTrapBoom(engine().random().Range(10, 30));
+    TrapController::ExplodeInRun(engine());
     engine::GameObject* trap = parentTrap.Get();
     if (engine::GameObject* effect = effectDestroy.Get()) {
         engine::GameObject* made = engine().Instantiate(*effect, trap ? trap->parent() : nullptr);

@@ -9,7 +9,6 @@
 #include "game/world/ItemInformation.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
-#include "game/world/WorldSound.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ void HighItemsController::PlayEffectEatCoins(const glm::vec3& position) {
     if (!effect) return;
     effect->transform().SetPosition(position);
     PlayEffect(*effect);
-    WorldSound::PlayOneShot(engine(), "EatCoin", position, Modules::pitchCoin);
+    ContentRules::PlaySound(engine(), "coin", true);
 }
 
 void HighItemsController::PlayEffectEatItems(const glm::vec3& position, bool playAudio) {
@@ -74,7 +73,7 @@ void HighItemsController::PlayEffectEatItems(const glm::vec3& position, bool pla
     if (!effect) return;
     effect->transform().SetPosition(position);
     PlayEffect(*effect);
-    if (playAudio) WorldSound::PlayOneShot(engine(), "EatItem", position);
+    if (playAudio) ContentRules::PlaySound(engine(), "powerup_start");
 }
 
 void HighItemsController::PlayEffectBoom(const glm::vec3& position) {
@@ -82,7 +81,7 @@ void HighItemsController::PlayEffectBoom(const glm::vec3& position) {
     if (!effect) return;
     effect->transform().SetPosition(position);
     PlayEffect(*effect);
-    WorldSound::PlayOneShot(engine(), "Boom", position);
+    ContentRules::PlaySound(engine(), "crash");
 }
 
 engine::GameObject* HighItemsController::NewestChunk() const {

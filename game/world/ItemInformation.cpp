@@ -5,11 +5,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/Modules.h"
-#include "game/core/TaskData.h"
+#include "game/core/TaskReports.h"
 #include "game/world/ContentRules.h"
 #include "game/world/HighItemsController.h"
 #include "game/world/OpenChestTemple.h"
-#include "game/world/WorldSound.h"
 
 namespace {
 
@@ -133,14 +132,11 @@ void ItemInformation::Update() {
         }
         if (position.z <= Modules::rangeShowCoin && position.x > -50 && position.x < 50 && !playedAudio) {
             playedAudio = true;
-            WorldSound::PlayOneShot(engine(), audioPlay, position);
+            ContentRules::PlaySound(engine(), audioPlay);
         }
         if (position.z <= -Modules::rangeHireBack) {
-            if (typeItem == TypeItems::boomTNT) {
-                TaskData::HandleTask(37, 1, 10);
-                TaskData::HandleTask(40, 1, 30);
-                TaskData::HandleTask(97, 1, 200);
-            }
+            if (typeItem == TypeItems::boomTNT)
+                if (auto* tasks = engine().roles().Require<TaskReports>()) tasks->Report(TaskEvent::barrelPassed);
             Hide();
             return;
         }

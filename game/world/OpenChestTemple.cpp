@@ -4,7 +4,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "game/core/Modules.h"
-#include "game/world/WorldSound.h"
+#include "game/core/RewardRoutine.h"
+#include "game/world/ContentRules.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void OpenChestTemple::StartOpen() {
     }
     Trigger(myAnimator, "TriOpen");
     if (engine::GameObject* effect = effectOpen.Get()) effect->SetActive(true);
-    WorldSound::PlayOneShot(engine(), audioOpen, transform().position());
+    ContentRules::PlaySound(engine(), audioOpen);
     Invoke("GiveReward", timeBonus, [this] { GiveReward(); });
 }
 
@@ -37,13 +38,7 @@ void OpenChestTemple::GiveReward() {
     const bool boards = indexBonus == 0;
     const int amount = boards ? engine().random().Range(8, 19) : engine().random().Range(3, 7);
     const int code = boards ? 2 : 4;
-    if (payReward) {
-        payReward(code, amount);
-    } else if (boards) {
-        Modules::totalSkis += amount;
-    } else {
-        Modules::totalScoreBooster += amount;
-    }
+    if (auto* rewards = engine().roles().Require<RewardRoutine>()) rewards->BonusMissionsChallenge(code, amount);
 }
 
 void OpenChestTemple::ResetChest() {

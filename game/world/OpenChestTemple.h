@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,6 @@ public:
     float timeBonus = 2;
     int32_t indexBonus = 0;
     ObjectRef modelBonus;
-
-    // Pays a reward of the missions system: code 2 hoverboards, 4 score boosters. Set by the missions system;
-    // until then the amounts go straight to the totals.
-    static inline std::function<void(int code, int amount)> payReward;
 
     void StartOpen();
     void ResetChest();

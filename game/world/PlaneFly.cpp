@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/Modules.h"
-#include "game/world/WorldSound.h"
+#include "game/world/ContentRules.h"
 
 void PlaneFly::CallStart() {
     if (listPath.empty()) return gameObject().SetActive(false);
@@ -30,7 +30,7 @@ void PlaneFly::Update() {
         const bool near = path.speedFollow ? at.z <= rangeAudioComming : at.z > 0;
         if (near) {
             playedAudio = true;
-            WorldSound::PlayOneShot(engine(), audioComming, at);
+            ContentRules::PlaySound(engine(), audioComming);
         }
     }
     if (glm::distance(at, path.pointEnd) <= 1.0f) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderWorld.h"
+#include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
 #include "game/world/ChangeHeightFog.h"
 #include "game/world/ContentRules.h"
@@ -302,6 +303,7 @@ void TerrainController::UpdateSpeedMap() {
 
 void TerrainController::ResetTerrain() {
     TakePool();
+    distanceRun = 0.0f;
     CancelInvoke("UpdateSpeedBack");
     CancelInvoke("UpdateSpeedMap");
     oldIndexScenesNow = -1;
@@ -326,7 +328,7 @@ void TerrainController::ResetTerrain() {
     Invoke("UpdateSpeedMap", timeChangeSpeed, [this] { UpdateSpeedMap(); });
     indexMarkPoint = 0;
     changeScoreTop = false;
-    if (showRecordPanel) showRecordPanel(true);
+    engine().events().Publish(TrackReset{});
 }
 
 void TerrainController::ShowTextEffect(const std::vector<ObjectRef>& texts) {

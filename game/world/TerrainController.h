@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,13 +57,8 @@ public:
     bool checkFakeWaterBefore = false;
     // The camera's height fog, reset at every scene change.
     engine::Handle<ChangeHeightFog> heightFog;
-
-    // The hero's ground height for the resume point; 0 until the hero sets it.
-    std::function<float()> groundNear;
-    // The HUD's part of the world step, run after the praise texts.
-    std::function<void()> hudStep;
-    // Shows or hides the panel with the world-record distance text.
-    std::function<void(bool)> showRecordPanel;
+    // World units the track has come towards the hero since the run's reset, whatever moved it (speed, boosts).
+    float distanceRun = 0.0f;
 
     void Start() override;
     void LateUpdate() override;

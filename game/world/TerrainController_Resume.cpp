@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "game/core/Modules.h"
+#include "game/world/HeroGround.h"
 #include "game/world/ContentRules.h"
 #include "game/world/TerrainInformation.h"
 
@@ -22,7 +24,8 @@ glm::vec4 TerrainController::GetPointRunTerrain() {
     for (int32_t s : listIndexScenesNormal) normal = normal || s == indexScenesNow;
     if (!normal) return glm::vec4(0.0f);
     const float x = static_cast<float>(indexScenesNow);
-    const float w = groundNear ? groundNear() : 0.0f;
+    const HeroGround* hero = engine().roles().Require<HeroGround>();
+    const float w = hero ? hero->GetGroundNear() : 0.0f;
     listCodeTerrain.clear();
     int y = runCodeTerrain - maxShowTerrainFront;
     if (y < 0) y += ContentRules::GuideRuns() ? maxShowTerrainFront : SceneLength(indexScenesNow);

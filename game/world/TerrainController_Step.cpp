@@ -4,25 +4,14 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
+#include "game/core/TaskReports.h"
 #include "game/world/ContentRules.h"
 #include "game/world/TerrainInformation.h"
 
 namespace {
-
-struct TaskGoal {
-    int task;
-    float goal;
-};
-
-// Reports of the score gained, in this order.
-constexpr TaskGoal kScoreTasks[] = {{1, 1000},    {8, 2000},    {16, 6000},    {47, 100000},  {52, 50000},
-                                    {58, 250000}, {71, 500000}, {78, 250000},  {85, 50000},   {109, 80000},
-                                    {123, 50000}, {140, 120000}, {142, 500000}, {148, 1500000}, {157, 2000000}};
-constexpr TaskGoal kNoDiamondTasks[] = {{13, 500}, {36, 1000}, {72, 1500}, {81, 2000}, {111, 4000}, {143, 12000}};
-constexpr TaskGoal kNoJumpTasks[] = {{82, 5000}, {102, 10000}, {134, 15000}, {158, 25000}};
-constexpr TaskGoal kNoItemTasks[] = {{153, 120000}};
 
 struct Milestone {
     float score;
@@ -140,14 +129,15 @@ void TerrainController::CheckMilestones() {
 }
 
 void TerrainController::ReportTasks(float gain) {
-    for (const TaskGoal& t : kScoreTasks) TaskData::HandleTask(t.task, gain, t.goal);
-    if (Modules::useBoat) TaskData::HandleTask(98, gain, 60000);
     TaskData::countScoreNoDiamond += gain;
     TaskData::countScoreNoJump += gain;
     TaskData::countScoreNoItem += gain;
-    for (const TaskGoal& t : kNoDiamondTasks) TaskData::HandleTaskStay(t.task, TaskData::countScoreNoDiamond, t.goal);
-    for (const TaskGoal& t : kNoJumpTasks) TaskData::HandleTaskStay(t.task, TaskData::countScoreNoJump, t.goal);
-    for (const TaskGoal& t : kNoItemTasks) TaskData::HandleTaskStay(t.task, TaskData::countScoreNoItem, t.goal);
+    auto* tasks = engine().roles().Require<TaskReports>();
+    if (!tasks) return;
+    tasks->Report(TaskEvent::scoreGained, gain);
+    tasks->Report(TaskEvent::scoreWithoutCoins, TaskData::countScoreNoDiamond);
+    tasks->Report(TaskEvent::scoreWithoutJumping, TaskData::countScoreNoJump);
+    tasks->Report(TaskEvent::scoreWithoutPowerUps, TaskData::countScoreNoItem);
 }
 
 void TerrainController::PraiseTexts(float gain) {
@@ -198,6 +188,7 @@ void TerrainController::LateUpdate() {
     Modules::speedGameNow = ComputeSpeedNow();
     const float d = numEditSpeed * Modules::speedGameNow * Modules::speedAddMoreUse * dt;
     MoveWindow(-d * static_cast<float>(runFront));
+    if (runFront > 0) distanceRun += d;
     RecycleOne();
     if (ContentRules::GuideRuns() || runFront < 0) return;
 
@@ -206,5 +197,6 @@ void TerrainController::LateUpdate() {
     CheckMilestones();
     ReportTasks(gain);
     PraiseTexts(gain);
-    if (hudStep) hudStep();
+    // the HUD's refresh follows the score it shows
+    engine().events().Publish(WorldStepped{gain});
 }

@@ -6,8 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Modules.h"
+#include "game/core/RunLifecycle.h"
+#include "game/core/SoundPlayer.h"
+#include "game/world/ContentRules.h"
 #include "game/world/ItemInformation.h"
-#include "game/world/WorldSound.h"
 
 namespace {
 
@@ -67,17 +69,22 @@ void TrapController::SetTrapPlay(engine::GameObject* boneTrap) {
         gameObject().SetParent(boneTrap, true);
         transform().SetLocalScale(glm::vec3(0.1f));
         transform().SetLocalPosition(glm::vec3(0.0f));
-        WorldSound::PlayOneShot(engine(), "TrapClose", transform().position());
+        if (auto* sounds = engine().roles().Require<SoundPlayer>()) sounds->PlayAudioClipFree(Modules::audioTrapClose);
         Trigger(myAni, "TriPlay");
         return;
     }
-    if (exploTrapBoom) exploTrapBoom(engine().random().Range(10, 30));
+    ExplodeInRun(engine());
     if (engine::GameObject* effect = effectDestroy.Get()) {
         engine::GameObject* made = engine().Instantiate(*effect, gameObject().parent());
         made->transform().SetPosition(transform().position());
         made->SetActive(true);
     }
     gameObject().SetActive(false);
+}
+
+void TrapController::ExplodeInRun(engine::Engine& engine) {
+    const int strength = engine.random().Range(10, 30);
+    if (auto* run = engine.roles().Require<RunLifecycle>()) run->ExploTrapBoom(strength);
 }
 
 void TrapController::RemapReferences(const engine::ReferenceMap& map) {

@@ -1,12 +1,14 @@
 // A trap dropped onto the track (floating on water) that closes on the hero or explodes.
 #pragma once
 
-#include <functional>
-
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "game/world/WorldRefs.h"
+
+namespace engine {
+class Engine;
+}
 
 class TrapController : public engine::ComponentOf<TrapController> {
 public:
@@ -19,8 +21,8 @@ public:
     ObjectRef effectFloat;
     bool mesDrop = false;
 
-    // The run's trap explosion with its strength; set by the run lifecycle, a no-op until then.
-    static inline std::function<void(int strength)> exploTrapBoom;
+    // The run's trap explosion: the run lifecycle takes a strength of 10 to 29 coins.
+    static void ExplodeInRun(engine::Engine& engine);
 
     void SetTrapDrop(const glm::vec3& position, engine::GameObject* containTrap);
     void SetTrapPlay(engine::GameObject* boneTrap);

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextureBuilder.h"
+#include "game/core/CoreRoles.h"
 #include "game/core/Modules.h"
 #include "game/world/ChangeHeightFog.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -102,6 +103,8 @@ void WorldScene::BuildScene(engine::Engine& engine) {
     Parts parts = Build(engine, content);
     // the whole pool now, so that the first frame already shows the track
     parts.pool->BuildAll();
+    // the stream's content plays sounds and reports tasks; no hero runs here
+    CoreRoles::Provide(engine, *engine.CreateObject("CoreRoles"));
     Modules::gameGuide = "NO";
     Modules::statusGame = StatusGame::play;
     parts.stream->ResetTerrain();

@@ -6,29 +6,34 @@
 #include "engine/physics/RigidBody.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/BonusRoadDown.h"
-#include "tests/game/runner/HeroTrack.h"
+#include "tests/support/HeroTrack.h"
+#include "tests/support/RoleRecorders.h"
 
 namespace {
 
 // Records what the hero asks of the rest of the game.
-struct Recorder : HeroServices {
-    int downBonus = 0, downTemple = 0, gameOver = 0, boat = 0;
-    std::vector<bool> hoverbike;
-    std::vector<std::pair<int, float>> stayTasks;
-    float stay = 0;
-    void DownBonusRoad() override { ++downBonus; }
-    void DownTemple() override { ++downTemple; }
-    void GameOver() override { ++gameOver; }
-    void CallBoat() override { ++boat; }
-    void SetAllowHoverbike(bool allow) override { hoverbike.push_back(allow); }
-    float AddCountTime(float seconds) override { return stay += seconds; }
-    void HandleTaskStay(int task, float value, float) override { stayTasks.emplace_back(task, value); }
+struct Recorder {
+    gametest::RecordingBonus bonus;
+    gametest::RecordingRun run;
+    gametest::RecordingRides rides;
+    gametest::RecordingHud hud;
 };
 
 struct GroundTrack : HeroTrack {
     Recorder recorder;
     GroundTrack() {
-        hero().services = &recorder;
+        engine::RoleRegistry& roles = engine->roles();
+        roles.Provide<BonusLeap>(recorder.bonus);
+        roles.Provide<RunLifecycle>(recorder.run);
+        roles.Provide<RideEffects>(recorder.rides);
+        roles.Provide<RunHud>(recorder.hud);
+        TaskData::recording = true;
+    }
+    std::vector<int> StayTasks() const {
+        std::vector<int> tasks;
+        for (const auto& r : TaskData::reports)
+            if (r.kind == TaskData::ReportKind::stay) tasks.push_back(r.indexTask);
+        return tasks;
     }
     void Teleport(glm::vec3 p) {
         fixture.hero->transform().SetPosition(p);
@@ -143,10 +148,10 @@ TEST(HeroGround, FallingOutEndsTheRunOrReturnsFromTheBonusRoad) {
         track.hero().myRigid->SetKinematic(true);
         track.Teleport({0, c.y, 0});
         track.Step();
-        EXPECT_EQ(track.recorder.downBonus, c.downBonus) << c.what;
-        EXPECT_EQ(track.recorder.downTemple, c.downTemple) << c.what;
+        EXPECT_EQ(track.recorder.bonus.downBonus, c.downBonus) << c.what;
+        EXPECT_EQ(track.recorder.bonus.downTemple, c.downTemple) << c.what;
         EXPECT_EQ(Modules::statusGame, c.status) << c.what;
-        EXPECT_EQ(track.recorder.gameOver, c.status == StatusGame::over ? 1 : 0) << c.what;
+        EXPECT_EQ(track.recorder.run.gameOver, c.status == StatusGame::over ? 1 : 0) << c.what;
     }
 }
 
@@ -154,15 +159,16 @@ TEST(HeroGround, TheHalfSecondCheckForbidsTheHoverbikeUnderARoofAndCountsLaneTim
     GroundTrack track;
     track.StartRun();
     track.Step(30);
-    ASSERT_FALSE(track.recorder.hoverbike.empty());
-    EXPECT_TRUE(track.recorder.hoverbike.back()) << "open sky over lane 0";
+    ASSERT_FALSE(track.recorder.hud.hoverbike.empty());
+    EXPECT_TRUE(track.recorder.hud.hoverbike.back()) << "open sky over lane 0";
     track.hero().MoveRight(true);
     track.FinishLaneChange();
     track.Step(30);
-    EXPECT_FALSE(track.recorder.hoverbike.back()) << "the roof over lane 1";
-    ASSERT_GE(track.recorder.stayTasks.size(), 7u);
-    EXPECT_EQ(track.recorder.stayTasks[0].first, 11);
-    EXPECT_EQ(track.recorder.stayTasks[6].first, 159);
+    EXPECT_FALSE(track.recorder.hud.hoverbike.back()) << "the roof over lane 1";
+    const std::vector<int> stays = track.StayTasks();
+    ASSERT_GE(stays.size(), 7u);
+    EXPECT_EQ(stays[0], 11);
+    EXPECT_EQ(stays[6], 159);
 }
 
 TEST(HeroGround, ARunThatStartsAboveWaterCallsTheBoat) {
@@ -170,5 +176,5 @@ TEST(HeroGround, ARunThatStartsAboveWaterCallsTheBoat) {
     track.piece("Water").transform().SetLocalPosition({0, -0.15f, 10});
     track.Step();
     track.StartRun();
-    EXPECT_EQ(track.recorder.boat, 1);
+    EXPECT_EQ(track.recorder.rides.boat, 1);
 }

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/RigidBody.h"
-#include "tests/game/runner/HeroTrack.h"
+#include "tests/support/HeroTrack.h"
+#include "tests/support/RoleRecorders.h"
 
 namespace {
 
@@ -33,10 +34,22 @@ JumpRecord Follow(HeroTrack& track) {
     return r;
 }
 
-}
+// The rides, the bonus scene and the timer panels a jump of every kind meets, as recorders.
+struct JumpTrack : HeroTrack {
+    gametest::RecordingBonus bonus;
+    gametest::RecordingPanels panels;
+    gametest::RecordingRides rides;
+    JumpTrack() {
+        engine->roles().Provide<BonusLeap>(bonus);
+        engine->roles().Provide<PowerUpPanels>(panels);
+        engine->roles().Provide<RideEffects>(rides);
+    }
+};
+
+}  // namespace
 
 TEST(HeroJump, ANormalJumpRisesFourUnitsAndSpendsNearlyAFifthOfTwoSecondsInTheAir) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     track.hero().MoveUp(true);
     EXPECT_EQ(track.hero().statusHero, StatusHero::jump);
@@ -51,7 +64,7 @@ TEST(HeroJump, ANormalJumpRisesFourUnitsAndSpendsNearlyAFifthOfTwoSecondsInTheAi
 }
 
 TEST(HeroJump, TheRiseEasesOffAsItClimbs) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     track.hero().MoveUp(true);
     track.Step();
@@ -64,7 +77,7 @@ TEST(HeroJump, TheRiseEasesOffAsItClimbs) {
 }
 
 TEST(HeroJump, APauseDuringTheRiseLeavesItsEasingWhereItWas) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     track.hero().MoveUp(true);
     track.Step(5);
@@ -77,7 +90,7 @@ TEST(HeroJump, APauseDuringTheRiseLeavesItsEasingWhereItWas) {
 }
 
 TEST(HeroJump, APowerJumpRisesSevenAndSpeedsTheWorldUntilLanding) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     Modules::usePower = true;
     track.hero().MoveUp(true);
@@ -89,7 +102,7 @@ TEST(HeroJump, APowerJumpRisesSevenAndSpeedsTheWorldUntilLanding) {
 }
 
 TEST(HeroJump, APowerJumpUnderALowRoofRisesOnlyTheNormalHeightButKeepsItsSpeed) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     track.hero().MoveRight(true);
     track.FinishLaneChange();
@@ -120,7 +133,7 @@ TEST(HeroJump, EachKindSetsItsSpeedHeightAndBody) {
         {"power", [] { Modules::usePower = true; }, 7, 0.5f, false},
     };
     for (const Case& c : cases) {
-        HeroTrack track;
+        JumpTrack track;
         track.StartRun();
         c.set();
         track.hero().JumpHero(false);
@@ -134,7 +147,7 @@ TEST(HeroJump, EachKindSetsItsSpeedHeightAndBody) {
 }
 
 TEST(HeroJump, AWaterRampJumpUsesTheNormalHeightWithTheSneakerSpeed) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     track.hero().JumpHero(true);
     EXPECT_NEAR(track.hero().maxHeightJump, 4.0f, 0.05f);
@@ -142,7 +155,7 @@ TEST(HeroJump, AWaterRampJumpUsesTheNormalHeightWithTheSneakerSpeed) {
 }
 
 TEST(HeroJump, AFlightFromTheOuterLanePullsBackOneLane) {
-    HeroTrack track;
+    JumpTrack track;
     track.piece("LanePlane").transform().SetLocalScale({21, 0.2f, 400});
     track.StartRun();
     track.hero().MoveRight(true);
@@ -156,7 +169,7 @@ TEST(HeroJump, AFlightFromTheOuterLanePullsBackOneLane) {
 }
 
 TEST(HeroJump, DuringAFlightJumpAndRollRequestsAreNotEvenBuffered) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     Modules::useRocket = true;
     track.hero().JumpHero(false);
@@ -169,7 +182,7 @@ TEST(HeroJump, DuringAFlightJumpAndRollRequestsAreNotEvenBuffered) {
 }
 
 TEST(HeroJump, ATrampolineHangsLongerAtTheTopThanANormalJump) {
-    HeroTrack track;
+    JumpTrack track;
     track.StartRun();
     Modules::useJumper = true;
     track.hero().JumpHero(false);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/runner/HeroTrack.h"
+#include "tests/support/HeroTrack.h"
 
 TEST(HeroLanes, LaneBoundIsCheckedOnTheCurrentTarget) {
     struct Case {

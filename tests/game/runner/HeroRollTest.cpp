@@ -1,7 +1,7 @@
 // Rolls on the test track: the squashed collider, the push down in mid-air, the roll's length and its buffer.
 #include <gtest/gtest.h>
 
-#include "tests/game/runner/HeroTrack.h"
+#include "tests/support/HeroTrack.h"
 
 namespace {
 

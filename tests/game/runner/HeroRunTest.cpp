@@ -4,7 +4,8 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/RigidBody.h"
-#include "tests/game/runner/HeroTrack.h"
+#include "tests/support/HeroTrack.h"
+#include "tests/support/RoleRecorders.h"
 
 TEST(HeroRun, ARevivalRestartsThreeUnitsUpInTheMiddleLaneWithNothingPending) {
     HeroTrack track;
@@ -73,6 +74,10 @@ TEST(HeroRun, ALaneChangeBegunWhileFallingSinksWithTheFall) {
 
 TEST(HeroRun, TheGuideAdvancesOneStepPerMoveOnlyFromItsOwnStep) {
     HeroTrack track;
+    gametest::RecordingGuide page;
+    gametest::RecordingFlyCam flyCam;
+    track.engine->roles().Provide<MainPageGuide>(page);
+    track.engine->roles().Provide<FlyCamLink>(flyCam);
     // key hints for a computer: each step idles one key and plays the next
     engine::GameObject* keys[4];
     const char* names[] = {"KeyLeft", "KeyRight", "KeyUp", "KeyDown"};
@@ -109,6 +114,8 @@ TEST(HeroRun, TheGuideAdvancesOneStepPerMoveOnlyFromItsOwnStep) {
     track.hero().MoveDown(true);
     EXPECT_EQ(Modules::stepGuide, 4);
     for (engine::GameObject* key : keys) EXPECT_FALSE(key->activeSelf()) << key->name();
+    EXPECT_EQ(page.texts, (std::vector<std::string>{"playSwipeRight", "playSwipeUp", "playSwipeDown", "playCatchFlyCam"}));
+    EXPECT_EQ(flyCam.guideCalls, 1) << "the guide's last step calls its fly-cam";
 }
 
 TEST(HeroRun, ClipsPlayAtTheirActionSpeeds) {

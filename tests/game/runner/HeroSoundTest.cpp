@@ -5,21 +5,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
-#include "tests/game/runner/HeroTrack.h"
+#include "tests/support/HeroTrack.h"
+#include "tests/support/RoleRecorders.h"
 
 namespace {
 
-struct SoundRecorder : HeroServices {
-    std::vector<const engine::AudioClip*> played;
-    Modules::ClipRef skisUp;
-    void PlaySound(const Modules::ClipRef& clip) override { played.push_back(clip.Get()); }
-    Modules::ClipRef SkisSwipeSound(Swipe swipe) const override { return swipe == Swipe::up ? skisUp : Modules::ClipRef(); }
-};
-
 struct SoundTrack : HeroTrack {
-    SoundRecorder recorder;
+    gametest::RecordingSounds recorder;
+    gametest::RecordingGear gear;
+    gametest::RecordingRides rides;
+    gametest::RecordingPanels panels;
     std::vector<std::unique_ptr<engine::AudioClip>> clips;
-    SoundTrack() { hero().services = &recorder; }
+    SoundTrack() {
+        engine->roles().Provide<SoundPlayer>(recorder);
+        engine->roles().Provide<HeroGear>(gear);
+        engine->roles().Provide<RideEffects>(rides);
+        engine->roles().Provide<PowerUpPanels>(panels);
+    }
     Modules::ClipRef Clip(const char* name) {
         clips.push_back(std::make_unique<engine::AudioClip>(name, 8000, 1, std::vector<int16_t>(8)));
         engine->tree().registry().Add(*clips.back());
@@ -57,7 +59,7 @@ TEST(HeroSound, EachMovePlaysTheSoundOfItsRidingState) {
         Modules::audioSkisJumpStart = track.Clip("skisJumpStart");
         Modules::audioSwipeDown = track.Clip("swipeDown");
         Modules::audioBoatSpeedUp = track.Clip("boatSpeedUp");
-        track.recorder.skisUp = track.Clip("skisUp");
+        track.gear.skisUp = track.Clip("skisUp");
         track.StartRun();
         c.state();
         track.recorder.played.clear();

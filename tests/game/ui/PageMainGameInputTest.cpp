@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
-#include "tests/game/runner/HeroTrack.h"
+#include "game/core/GameNotices.h"
+#include "game/runner/HoverboardRide.h"
+#include "game/ui/GameDialogs.h"
+#include "tests/support/HeroTrack.h"
 
 using engine::InputEvent;
 
@@ -14,7 +17,7 @@ TEST(PageMainGameInput, SensitivityMovesBothThresholds) {
     for (const Case c : {Case{92, 42}, Case{0, 60}, Case{100, 40}, Case{50, 50}, Case{71, 46}}) {
         HeroTrack track;
         Modules::valueSensitivity = c.sensitivity;
-        Modules::UpdateValueSensitivity();
+        track.engine->events().Publish(SensitivityChanged{});
         EXPECT_FLOAT_EQ(track.page().minSwipeDistX, c.threshold) << c.sensitivity;
         EXPECT_FLOAT_EQ(track.page().minSwipeDistY, c.threshold) << c.sensitivity;
     }
@@ -54,10 +57,22 @@ TEST(PageMainGameInput, SwipeThresholdsScaleWithTheScreen) {
 
 namespace {
 
+// The hoverboard and the dialogs the page reaches from its keys.
+struct PageRoles : HoverboardRide, GameDialogs {
+    int hoverboards = 0, pauses = 0, settings = 0;
+    bool dialog = false;
+    void UseHoverboard() override { ++hoverboards; }
+    bool AnyDialogShowing() const override { return dialog; }
+    void PauseGame() override { ++pauses; }
+    void OpenSettings() override { ++settings; }
+};
+
 struct InputTrack : HeroTrack {
-    int hoverboards = 0;
+    PageRoles roles;
+    int& hoverboards = roles.hoverboards;
     InputTrack() {
-        page().onUseHoverboard = [this] { ++hoverboards; };
+        engine->roles().Provide<HoverboardRide>(roles);
+        engine->roles().Provide<GameDialogs>(roles);
         StartRun();
     }
     void Press(glm::vec2 at) {
@@ -156,16 +171,14 @@ TEST(PageMainGameInput, SwipesAndKeysReachTheHero) {
 
 TEST(PageMainGameInput, EscapeInTheMenuOpensTheSettingsOnlyWithoutADialog) {
     InputTrack track;
-    int settings = 0;
-    bool dialog = true;
-    track.page().onOpenSettings = [&] { ++settings; };
-    track.page().dialogShowing = [&] { return dialog; };
+    track.roles.dialog = true;
     Modules::statusGame = StatusGame::menu;
     track.Key(engine::Key::Escape);
-    EXPECT_EQ(settings, 0);
-    dialog = false;
+    EXPECT_EQ(track.roles.settings, 0);
+    track.roles.dialog = false;
     track.Key(engine::Key::Escape);
-    EXPECT_EQ(settings, 1);
+    EXPECT_EQ(track.roles.settings, 1);
+    EXPECT_EQ(track.roles.pauses, 0);
 }
 
 TEST(PageMainGameInput, WhileTimeStandsStillOnlyTheReleaseIsRead) {

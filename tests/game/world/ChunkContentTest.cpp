@@ -12,19 +12,20 @@
 #include "game/world/ItemInformation.h"
 #include "game/world/OpenChestTemple.h"
 #include "game/world/TrapController.h"
-#include "game/world/WorldSound.h"
 #include "tests/game/world/WorldTestUtil.h"
 
 using namespace worldtest;
 
 namespace {
 
-struct Content {
-    std::unique_ptr<engine::Engine> engine;
+struct Content : gametest::HeadlessGame {
     engine::GameObject* hero = nullptr;
+    WorldRoles roles;
+    gametest::RecordingSounds sounds;
     Content() {
         ResetRecord();
-        engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
+        roles.Provide(*this);
+        engine->roles().Provide<SoundPlayer>(sounds);
         hero = engine->CreateObject("Hero");
         Modules::mainCharacter.Reset(hero);
     }
@@ -229,7 +230,6 @@ TEST(ChunkContent, BarrierGatesUseTheNearEnd) {
 TEST(ChunkContent, TrainsRunAtTheHeroAndSoundTheirHornInItsLane) {
     Content world;
     Modules::speedGameNow = 1.0f;
-    WorldSound::playedCount = 0;
     BarrierController* train = world.Barrier(20, {0, 0, 100}, "MonoTrain");
     train->speedMove = -0.3f;
     train->audioHorn = "Horn";
@@ -251,7 +251,7 @@ TEST(ChunkContent, TrainsRunAtTheHeroAndSoundTheirHornInItsLane) {
     while (train->transform().position().z - 10 > 40) world.engine->StepFrame();
     world.engine->StepFrame();
     EXPECT_TRUE(train->statusPlay);
-    EXPECT_EQ(WorldSound::playedCount, 1u);
+    EXPECT_EQ(world.sounds.named, (std::vector<std::string>{"Horn"}));
     EXPECT_TRUE(lights->activeSelf());
 
     // passed: the train reports once and hides
@@ -267,7 +267,7 @@ TEST(ChunkContent, TrainsRunAtTheHeroAndSoundTheirHornInItsLane) {
     far->transform().SetPosition({10, 0, 45});
     world.engine->StepFrame();
     EXPECT_TRUE(far->statusPlay);
-    EXPECT_EQ(WorldSound::playedCount, 1u);
+    EXPECT_EQ(world.sounds.named, (std::vector<std::string>{"Horn"}));
 }
 
 TEST(ChunkContent, PassedBarriersAndTntReportTheirTasks) {
@@ -352,16 +352,13 @@ TEST(ChunkContent, TempleChestShowsAModelAndPaysAfterTwoSeconds) {
     engine::GameObject* boards = world.Object("Boards", {0, 0, 0});
     engine::GameObject* boosters = world.Object("Boosters", {0, 0, 0});
     chest->listItemBonus = {ObjectRef(boards), ObjectRef(boosters)};
-    int paidCode = -1, paidAmount = 0;
-    OpenChestTemple::payReward = [&](int code, int amount) {
-        paidCode = code;
-        paidAmount = amount;
-    };
     chest->StartOpen();
     EXPECT_EQ(anchor->childCount(), 1u);
     world.engine->StepFrames(100);
-    EXPECT_EQ(paidCode, -1);
+    EXPECT_TRUE(world.roles.rewards.paid.empty());
     world.engine->StepFrames(30);
+    ASSERT_EQ(world.roles.rewards.paid.size(), 1u);
+    const auto [paidCode, paidAmount] = world.roles.rewards.paid[0];
     if (chest->indexBonus == 0) {
         EXPECT_EQ(paidCode, 2);
         EXPECT_TRUE(paidAmount >= 8 && paidAmount <= 18);
@@ -372,7 +369,6 @@ TEST(ChunkContent, TempleChestShowsAModelAndPaysAfterTwoSeconds) {
     chest->ResetChest();
     world.engine->StepFrame();
     EXPECT_EQ(anchor->childCount(), 0u);
-    OpenChestTemple::payReward = nullptr;
 }
 
 // While the hero flies, sky coins come in lines on the newest chunk: a lane's line, a half-lane coin at the

@@ -324,7 +324,7 @@ TEST(TerrainStream, ResumePointTable) {
     for (const Case& c : cases) {
         World world(StreamSet());
         TerrainController& s = *world.stream;
-        s.groundNear = [] { return 1.25f; };
+        world.roles.ground.height = 1.25f;
         Modules::gameGuide = c.guide ? "YES" : "NO";
         Modules::indexRunTerrain = ((c.runCode - 4) % 10 + 10) % 10;
         if (c.guide) Modules::indexRunTerrain = ((c.runCode - 4) % 4 + 4) % 4;

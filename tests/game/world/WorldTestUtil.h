@@ -1,4 +1,5 @@
-// A headless world for stream and content tests: the chunk pool built from a small set, and the stream on a camera.
+// A headless world for stream and content tests: the chunk pool built from a small set, and the stream on a camera,
+// on the shared game fixture.
 #pragma once
 
 #include <memory>
@@ -7,14 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 #include "game/world/TerrainSet.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/RoleRecorders.h"
 
 namespace worldtest {
 
@@ -40,38 +41,36 @@ inline TerrainSet MakeSet(std::vector<std::pair<std::string, json>> templates, s
     return set;
 }
 
-// Global record fields the world reads, put back to a quiet, playing state.
+// The record at its start values, then the world's quiet, playing state.
 inline void ResetRecord() {
+    gametest::ResetGameRecord();
     Modules::statusGame = StatusGame::play;
     Modules::gameGuide = "NO";
     Modules::speedGame = 1.0f;
-    Modules::maxSpeedGame = 1.58f;
-    Modules::speedAddMoreUse = 1;
-    Modules::xPointPlayer = 1;
-    Modules::scorePlayer = 0;
-    Modules::useBonus = Modules::useTemple = Modules::useSkis = Modules::useBoat = false;
-    Modules::useRocket = Modules::useCable = Modules::useJetBall = Modules::useJumper = Modules::useTakeBag = false;
-    Modules::indexTypeTerrain = Modules::indexRunTerrain = 0;
-    Modules::pointRunTerrain = 0;
-    Modules::listCodeTerrain.clear();
-    Modules::reducedEffect = 1;
-    TaskData::reports.clear();
 }
 
-struct World {
-    engine::HeadlessBackend* backend = nullptr;
-    std::unique_ptr<engine::Engine> engine;
+// The sounds and task reports of the game, the hero's ground and the run's end as recorders.
+struct WorldRoles {
+    gametest::FixedGround ground;
+    gametest::RecordingRun run;
+    gametest::RecordingRewards rewards;
+    void Provide(gametest::HeadlessGame& game) {
+        game.ProvideCoreRoles();
+        game.engine->roles().Provide<HeroGround>(ground);
+        game.engine->roles().Provide<RunLifecycle>(run);
+        game.engine->roles().Provide<RewardRoutine>(rewards);
+    }
+};
+
+struct World : gametest::HeadlessGame {
     CreatePoolTerrains* pool = nullptr;
     TerrainController* stream = nullptr;
     std::vector<std::string> problems;
+    WorldRoles roles;
 
-    explicit World(const TerrainSet& set, uint64_t seed = 7) {
+    explicit World(const TerrainSet& set, uint64_t seed = 7) : HeadlessGame({480.0f, 800.0f}, seed) {
         ResetRecord();
-        auto b = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0);
-        backend = b.get();
-        engine::EngineConfig config;
-        config.seed = seed;
-        engine = std::make_unique<engine::Engine>(std::move(b), config);
+        roles.Provide(*this);
         engine::GameObject* poolObject = engine->CreateObject("PoolTerrains");
         Modules::poolTerrains.Reset(poolObject);
         pool = poolObject->AddComponent<CreatePoolTerrains>();

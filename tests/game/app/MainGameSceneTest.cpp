@@ -1,30 +1,27 @@
 // The game's own scene run headless on the shipped track: the hero stands on the ground in its lane while the
-// track comes towards it, and a swipe moves it to the next lane.
+// track comes towards it, a swipe moves it to the next lane, and what the hero does reaches the task system and
+// the audio system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "game/app/MainGameScene.h"
 #include "game/core/Modules.h"
+#include "game/core/TaskData.h"
 #include "game/runner/HeroController.h"
-#include "game/ui/MainGameScene.h"
-#include "game/ui/MainGameSceneDirector.h"
 #include "game/world/TerrainController.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
-struct MainGameRun {
-    engine::HeadlessBackend* backend = nullptr;
-    std::unique_ptr<engine::Engine> engine;
+struct GameScene : gametest::HeadlessGame {
     MainGameScene::Parts parts;
 
-    MainGameRun() {
-        auto b = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, glm::vec2(540.0f, 960.0f));
-        backend = b.get();
-        engine = std::make_unique<engine::Engine>(std::move(b));
+    GameScene() : HeadlessGame({540.0f, 960.0f}) {
         parts = MainGameScene::Build(*engine, std::string(RUNNER_SOURCE_DIR) + "/content", false);
     }
     HeroController& hero() const { return *parts.controller; }
@@ -37,12 +34,16 @@ struct MainGameRun {
         backend->Inject(engine::InputEvent::PointerUp(to));
         engine->StepFrame();
     }
+    bool Played(const std::string& clip) const {
+        const auto& plays = audio().plays();
+        return std::any_of(plays.begin(), plays.end(), [&](const auto& p) { return p.clip == clip; });
+    }
 };
 
 }  // namespace
 
 TEST(MainGameScene, TheHeroRunsOnTheGroundInItsLaneAsTheTrackComes) {
-    MainGameRun run;
+    GameScene run;
     ASSERT_NE(run.parts.controller, nullptr);
     ASSERT_FALSE(run.parts.stream->listShowTerrain.empty()) << "the shipped track was not laid";
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
@@ -66,7 +67,7 @@ TEST(MainGameScene, TheHeroRunsOnTheGroundInItsLaneAsTheTrackComes) {
 }
 
 TEST(MainGameScene, TheCameraFramesTheHeroInTheLowerThirdOfAPortraitScreen) {
-    MainGameRun run;
+    GameScene run;
     ASSERT_NE(run.parts.controller, nullptr);
     run.engine->StepFrames(30);
     const auto* camera = run.parts.stream->GetComponent<engine::Camera>();
@@ -83,7 +84,7 @@ TEST(MainGameScene, TheCameraFramesTheHeroInTheLowerThirdOfAPortraitScreen) {
 }
 
 TEST(MainGameScene, ASwipeMovesTheHeroOneLaneAndTheCameraFollows) {
-    MainGameRun run;
+    GameScene run;
     ASSERT_NE(run.parts.controller, nullptr);
     run.engine->StepFrames(5);
     const float cameraX = run.parts.stream->transform().position().x;
@@ -99,4 +100,35 @@ TEST(MainGameScene, ASwipeMovesTheHeroOneLaneAndTheCameraFollows) {
     EXPECT_EQ(run.hero().numberLaneNew, -1);
     EXPECT_NEAR(run.HeroAt().x, -run.hero().moveLeftRight, 0.01f);
     EXPECT_NEAR(run.HeroAt().y, 0.0f, 0.05f);
+}
+
+// Every report and sound of the hero reaches its system in the assembled scene: nothing is wired to nothing.
+TEST(MainGameScene, TheHerosReportsAndSoundsReachTheTaskAndAudioSystems) {
+    GameScene run;
+    ASSERT_NE(run.parts.controller, nullptr);
+    EXPECT_TRUE(run.Played("music_run")) << "the run's music loops from the start";
+    run.engine->StepFrames(10);
+
+    run.audio().ClearPlays();
+    run.Swipe({270, 500}, {400, 500});
+    run.engine->StepFrames(30);
+    EXPECT_TRUE(run.Played("swipe")) << "a lane change sounds";
+
+    run.audio().ClearPlays();
+    run.Swipe({270, 500}, {270, 620});
+    EXPECT_TRUE(run.Played("jump")) << "a jump sounds";
+    // a jump moves the jump tasks of the current page (3: jump 20 times)
+    EXPECT_FLOAT_EQ(TaskData::countVar[3], 1.0f);
+    EXPECT_LT(TaskData::countScoreNoJump, 1.0f) << "the score without a jump starts again at the jump";
+
+    // a few seconds of running: score tasks grow (1: score 1000 in a run), the lane-stay time is counted
+    run.engine->StepFrames(180);
+    EXPECT_GT(TaskData::countVar[1], 40.0f);
+    EXPECT_NEAR(TaskData::countVar[1], Modules::scorePlayer, 1.0f);
+    EXPECT_GT(TaskData::countTimeRun, 2.5f);
+    EXPECT_GT(TaskData::countScoreNoDiamond, 40.0f);
+    EXPECT_TRUE(run.engine->log().lines().empty() ||
+                std::none_of(run.engine->log().lines().begin(), run.engine->log().lines().end(),
+                             [](const std::string& line) { return line.find("wiring:") != std::string::npos; }))
+        << "a role was asked for and missing";
 }

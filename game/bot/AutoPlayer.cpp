@@ -1,5 +1,5 @@
 // The bot's look ahead and its choice of move, made through the same hero calls the player's input makes.
-#include "game/ui/AutoPlayer.h"
+#include "game/bot/AutoPlayer.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-// The game's own scene: the shipped track streaming towards the hero, the run camera, the light and the main
-// page's input. Until the menu exists a run starts at once.
+// The game's own scene: the shipped track streaming towards the hero, the run camera, the light, the main page's
+// input and the roles a run needs. Until the menu exists a run starts at once.
 #pragma once
 
 #include <filesystem>
@@ -10,9 +10,10 @@ class GameObject;
 }
 
 class AutoPlayer;
+class CameraController;
 class CreatePoolTerrains;
 class HeroController;
-class MainGameSceneDirector;
+class MainGameRun;
 class PageMainGame;
 class TerrainController;
 
@@ -26,7 +27,8 @@ public:
         PageMainGame* page = nullptr;
         CreatePoolTerrains* pool = nullptr;
         TerrainController* stream = nullptr;
-        MainGameSceneDirector* director = nullptr;
+        CameraController* camera = nullptr;
+        MainGameRun* run = nullptr;
         AutoPlayer* bot = nullptr;
     };
 
@@ -37,8 +39,7 @@ public:
     static std::filesystem::path FindContent();
     // The scene as the program loads it.
     static void BuildScene(engine::Engine& engine, bool autoplay);
-    // Starts a run the way the main page will: run values cleared, play state, the hero's restart, a fresh window.
-    static void StartRun(const Parts& parts);
-    // World units run in the scene's current run; 0 without the scene.
+    // World units run in the scene's current run, and the runs that ended in a crash; 0 without the scene.
     static float DistanceRun();
+    static int Crashes();
 };

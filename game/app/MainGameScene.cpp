@@ -1,21 +1,19 @@
-// Puts the run together: world, hero with its figure, camera, services, input and, when asked, the bot.
-#include "game/ui/MainGameScene.h"
-
-#include <memory>
+// Puts the run together: world, hero with its figure, camera, the roles a run needs, input and, when asked, the bot.
+#include "game/app/MainGameScene.h"
 
 #include "engine/anim/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/bot/AutoPlayer.h"
 #include "game/core/Modules.h"
+#include "game/runner/CameraController.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
 #include "game/runner/HeroTemplate.h"
-#include "game/ui/AutoPlayer.h"
-#include "game/ui/MainGameSceneCamera.h"
-#include "game/ui/MainGameSceneDirector.h"
-#include "game/ui/MainGameSceneServices.h"
+#include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/RunRoles.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/TerrainController.h"
 #include "game/world/WorldScene.h"
@@ -57,26 +55,24 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const fs::path
 
     // the stream's camera becomes the run camera
     engine::GameObject& cameraObject = parts.stream->gameObject();
-    auto* follow = cameraObject.AddComponent<MainGameSceneCamera>();
-    follow->target = parts.hero;
+    parts.camera = cameraObject.AddComponent<CameraController>();
+    parts.camera->objectFollow = parts.hero;
     if (auto* camera = cameraObject.GetComponent<engine::Camera>()) camera->fieldOfView = 60.0f;
 
-    parts.director = mainGame->AddComponent<MainGameSceneDirector>();
-    parts.director->stream = parts.stream;
-    parts.director->services = std::make_shared<MainGameSceneServices>();
-    parts.director->services->camera = follow;
-    parts.controller->services = parts.director->services.get();
-    parts.stream->groundNear = [hero = engine::Handle<HeroController>(parts.controller)] {
-        return hero ? hero->GetGroundNear() : 0.0f;
-    };
+    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, parts.stream);
 
     if (autoplay) {
         parts.bot = mainGame->AddComponent<AutoPlayer>();
         parts.bot->hero = parts.controller;
         parts.bot->stream = parts.stream;
     }
-    StartRun(parts);
-    follow->Snap();
+    // the tutorial run needs the main page's guide and a fly-cam to catch, which this scene does not have yet
+    if (Modules::gameGuide != "NO") {
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+    }
+    parts.run->StartRun();
+    parts.camera->Snap();
     return parts;
 }
 
@@ -89,19 +85,22 @@ void MainGameScene::BuildScene(engine::Engine& engine, bool autoplay) {
     Build(engine, content, autoplay);
 }
 
-void MainGameScene::StartRun(const Parts& parts) {
-    if (!parts.controller || !parts.stream) return;
-    Modules::scorePlayer = 0;
-    Modules::coinPlayer = 0;
-    Modules::statusGame = StatusGame::play;
-    Modules::gameGuide = "NO";
-    parts.controller->ReStart(0.0f);
-    parts.stream->ResetTerrain();
-    if (parts.director) parts.director->distance = 0.0f;
+namespace {
+
+const MainGameRun* SceneRun() {
+    const engine::GameObject* root = Modules::containMainGame.Get();
+    return root ? root->GetComponent<MainGameRun>() : nullptr;
 }
 
+}  // namespace
+
 float MainGameScene::DistanceRun() {
-    const engine::GameObject* root = Modules::containMainGame.Get();
-    const auto* director = root ? root->GetComponent<MainGameSceneDirector>() : nullptr;
-    return director ? director->distance : 0.0f;
+    const MainGameRun* run = SceneRun();
+    const TerrainController* stream = run ? run->stream.Get() : nullptr;
+    return stream ? stream->distanceRun : 0.0f;
+}
+
+int MainGameScene::Crashes() {
+    const MainGameRun* run = SceneRun();
+    return run ? run->crashes : 0;
 }

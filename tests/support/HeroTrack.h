@@ -1,45 +1,22 @@
 // The hero on its test track, headless: build, start a run, step frames, read the state.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Engine.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/ui/PageMainGame.h"
+#include "tests/support/GameFixture.h"
 
-struct HeroTrack {
-    engine::HeadlessBackend* backend = nullptr;
-    std::unique_ptr<engine::Engine> engine;
+struct HeroTrack : gametest::HeadlessGame {
     HeroFixture fixture;
 
-    explicit HeroTrack(glm::vec2 screen = {480.0f, 800.0f}) {
-        ResetRecord();
-        auto owned = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, screen);
-        backend = owned.get();
-        engine = std::make_unique<engine::Engine>(std::move(owned));
+    explicit HeroTrack(glm::vec2 screen = {480.0f, 800.0f}) : HeadlessGame(screen) {
         std::string error;
         if (!fixture.Build(*engine, RUNNER_SOURCE_DIR, error)) ADD_FAILURE() << error;
-    }
-
-    // The global record outlives a track, so each case of a table starts from the run's defaults.
-    static void ResetRecord() {
-        Modules::statusGame = StatusGame::menu;
-        Modules::lockControll = Modules::runCrossroads = Modules::moveCrossroads = Modules::leftCrossroads = false;
-        Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = Modules::useJumper = false;
-        Modules::useCable = Modules::useJetBall = Modules::useBonus = Modules::useTemple = Modules::useBoat = false;
-        Modules::underBridge = Modules::startBonusRoad = Modules::flyCamCatch = false;
-        Modules::speedSneakerJump = Modules::speedBoatUp = 0.0f;
-        Modules::speedAddMoreUse = 1.0f;
-        Modules::speedGame = 0.75f;
-        Modules::valueSensitivity = 92;
-        Modules::gameGuide = "YES";
-        Modules::stepGuide = 0;
     }
 
     HeroController& hero() { return *fixture.controller; }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/ui/AutoPlayer.h"
-#include "tests/game/runner/HeroTrack.h"
+#include "game/bot/AutoPlayer.h"
+#include "tests/support/HeroTrack.h"
 
 TEST(MainGameAutoPlayer, GetsPastWhatComesDownItsLane) {
     enum class Move { laneChange, jump, roll };

@@ -1,0 +1,15 @@
+// Role: the HUD's timer panels of the running power-ups, as the runner asks about them.
+#pragma once
+
+#include <string_view>
+
+class PowerUpPanels {
+public:
+    static constexpr std::string_view kRoleName = "power-up panels";
+    virtual ~PowerUpPanels() = default;
+
+    // Whether the running timer panel of a flight (jetpack, hoverbike, jet ball) still keeps the hero up.
+    virtual bool FlightPanelRunning() const = 0;
+    // Ends the hoverboard early when its timer panel is in its last stretch.
+    virtual void EndHoverboardInLastStretch() = 0;
+};

@@ -1,0 +1,21 @@
+// Role: the rides' side of the hero's moves: the boat, the board's effects and the end of a flight power-up.
+#pragma once
+
+#include <string_view>
+
+class RideEffects {
+public:
+    static constexpr std::string_view kRoleName = "rides";
+    virtual ~RideEffects() = default;
+
+    // A run that starts on water starts on the boat.
+    virtual void CallBoat() = 0;
+    // The boat's spray off and its engine loop stopped, as the boat leaves the water.
+    virtual void StopBoatSpray() = 0;
+    // The board's flame as it speeds up after a roll.
+    virtual void PlaySkisFlame() = 0;
+    // The speed particles of a boat boost.
+    virtual void PlaySpeedParticles() = 0;
+    // Ends the flight power-up that made the rise (trampoline, jetpack, cable or jet ball).
+    virtual void EndFlightPowerUp() = 0;
+};

@@ -1,0 +1,14 @@
+// Role: the dialogs the main page opens from its keys, and whether one is showing (it then takes the back key).
+#pragma once
+
+#include <string_view>
+
+class GameDialogs {
+public:
+    static constexpr std::string_view kRoleName = "dialogs";
+    virtual ~GameDialogs() = default;
+
+    virtual bool AnyDialogShowing() const = 0;
+    virtual void PauseGame() = 0;
+    virtual void OpenSettings() = 0;
+};

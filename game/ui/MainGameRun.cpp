@@ -1,0 +1,40 @@
+// Starting and ending the scene's run, and the coins a trap takes from it.
+#include "game/ui/MainGameRun.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "game/core/GameNotices.h"
+#include "game/core/Modules.h"
+#include "game/core/TaskReports.h"
+#include "game/runner/HeroController.h"
+#include "game/world/TerrainController.h"
+
+void MainGameRun::StartRun() {
+    HeroController* h = hero.Get();
+    if (!h) return;
+    Modules::scorePlayer = 0;
+    Modules::coinPlayer = 0;
+    Modules::statusGame = StatusGame::play;
+    h->ReStart(0.0f);
+    if (TerrainController* s = stream.Get()) s->ResetTerrain();
+    engine().events().Publish(RunStarted{});
+}
+
+void MainGameRun::GameOver() {
+    ++crashes;
+    engine().log().Info("run over after " + std::to_string(static_cast<int>(Modules::scorePlayer)) + " points");
+    engine().events().Publish(RunEnded{true});
+}
+
+void MainGameRun::ExploTrapBoom(int numDeduction) {
+    Modules::coinPlayer -= numDeduction;
+    if (auto* tasks = engine().roles().Require<TaskReports>())
+        tasks->Report(TaskEvent::coinsLost, static_cast<float>(-numDeduction));
+    Modules::coinPlayer = std::max(Modules::coinPlayer, 0);
+}
+
+void MainGameRun::RemapReferences(const engine::ReferenceMap& map) {
+    map.Remap(hero);
+    map.Remap(stream);
+}

@@ -1,0 +1,28 @@
+// One place that says which component plays which role in a run.
+#include "game/ui/RunRoles.h"
+
+#include "engine/core/Engine.h"
+#include "game/core/CoreRoles.h"
+#include "game/runner/CameraController.h"
+#include "game/runner/HeroController.h"
+#include "game/runner/StandardGear.h"
+#include "game/ui/HudController.h"
+#include "game/ui/MainGameRun.h"
+#include "game/world/TerrainController.h"
+
+MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holder, HeroController& hero,
+                               CameraController& camera, TerrainController* stream) {
+    CoreRoles::Provide(engine, holder);
+    engine::RoleRegistry& roles = engine.roles();
+    auto* gear = holder.AddComponent<StandardGear>();
+    roles.Provide<HeroGear>(*gear, gear);
+    auto* hud = holder.AddComponent<HudController>();
+    roles.Provide<RunHud>(*hud, hud);
+    roles.Provide<RunCamera>(camera, &camera);
+    roles.Provide<HeroGround>(hero, &hero);
+    auto* run = holder.AddComponent<MainGameRun>();
+    run->hero = &hero;
+    run->stream = stream;
+    roles.Provide<RunLifecycle>(*run, run);
+    return *run;
+}

@@ -1,0 +1,75 @@
+// The shared fixture of the game's tests: a headless engine with its audio record, the global record put back to
+// its start, and the core roles (sounds, task reports) that every scene of a run provides.
+#pragma once
+
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "game/core/CoreRoles.h"
+#include "game/core/Modules.h"
+#include "game/core/TaskData.h"
+
+namespace gametest {
+
+// The record outlives an engine, so each case of a table starts from the game's start values.
+inline void ResetGameRecord() {
+    Modules::statusGame = StatusGame::menu;
+    Modules::lockControll = Modules::runCrossroads = Modules::moveCrossroads = Modules::leftCrossroads = false;
+    Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = Modules::useJumper = false;
+    Modules::useCable = Modules::useJetBall = Modules::useBonus = Modules::useTemple = Modules::useBoat = false;
+    Modules::useTakeBag = false;
+    Modules::underBridge = Modules::startBonusRoad = Modules::flyCamCatch = false;
+    Modules::speedSneakerJump = Modules::speedBoatUp = 0.0f;
+    Modules::speedAddMoreUse = 1.0f;
+    Modules::speedGame = 0.75f;
+    Modules::maxSpeedGame = 1.58f;
+    Modules::xPointPlayer = 1;
+    Modules::scorePlayer = 0;
+    Modules::coinPlayer = 0;
+    Modules::valueSensitivity = 92;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 0;
+    Modules::indexTypeTerrain = Modules::indexRunTerrain = 0;
+    Modules::pointRunTerrain = 0;
+    Modules::listCodeTerrain.clear();
+    Modules::reducedEffect = 1;
+    Modules::volumeAction = Modules::volumeBackground = 1;
+    Modules::SetDistanceEnemy(1);
+    TaskData::pageTask = 0;
+    TaskData::listTask.fill(0);
+    TaskData::countVar.fill(0);
+    TaskData::countTimeStay = TaskData::countTimeRun = 0;
+    TaskData::countScoreNoDiamond = TaskData::countScoreNoJump = TaskData::countScoreNoItem = 0;
+    TaskData::newTaskDone = -1;
+    TaskData::recording = false;
+    TaskData::reports.clear();
+}
+
+// A headless engine as the game runs it: the record reset first, the audio system keeping its play record.
+struct HeadlessGame {
+    engine::HeadlessBackend* backend = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit HeadlessGame(glm::vec2 screen = {480.0f, 800.0f}, uint64_t seed = 1) {
+        ResetGameRecord();
+        auto owned = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, screen);
+        backend = owned.get();
+        engine::EngineConfig config;
+        config.seed = seed;
+        engine = std::make_unique<engine::Engine>(std::move(owned), config);
+        engine::AudioConfig audio;
+        audio.openDevice = false;
+        engine->AddSystem<engine::AudioSystem>(*engine, audio);
+    }
+
+    engine::AudioSystem& audio() const { return *engine->GetSystem<engine::AudioSystem>(); }
+
+    // The sounds and task reports of the game, for scenes that do not build a run's roles themselves.
+    void ProvideCoreRoles() { CoreRoles::Provide(*engine, *engine->CreateObject("CoreRoles")); }
+};
+
+}  // namespace gametest

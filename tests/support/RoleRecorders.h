@@ -1,0 +1,121 @@
+// Roles that record what they are asked, for tests that put one in place of the game's own provider.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "game/core/PowerUpPanels.h"
+#include "game/core/RewardRoutine.h"
+#include "game/core/RunHud.h"
+#include "game/core/RunLifecycle.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TaskReports.h"
+#include "game/runner/BonusLeap.h"
+#include "game/runner/FlyCamLink.h"
+#include "game/runner/HeroGear.h"
+#include "game/runner/MainPageGuide.h"
+#include "game/runner/RideEffects.h"
+#include "game/world/HeroGround.h"
+
+namespace gametest {
+
+struct RecordingSounds : SoundPlayer {
+    std::vector<const engine::AudioClip*> played;
+    std::vector<std::string> named;
+    void PlayAudioClipFree(const Modules::ClipRef& audio, bool) override { played.push_back(audio.Get()); }
+    Modules::ClipRef ClipNamed(const std::string& clipName) override {
+        named.push_back(clipName);
+        return {};
+    }
+    void PlayAudioClipLoop(const Modules::ClipRef&, engine::GameObject&, bool, bool) override {}
+    void StopAudioClipLoop(engine::GameObject&) override {}
+    void PlayMusic(const Modules::ClipRef& audio) override { played.push_back(audio.Get()); }
+};
+
+struct RecordingTasks : TaskReports {
+    std::vector<std::pair<TaskEvent, float>> reports;
+    void Report(TaskEvent event, float value) override { reports.emplace_back(event, value); }
+    int Count(TaskEvent event) const {
+        int n = 0;
+        for (const auto& r : reports) n += r.first == event ? 1 : 0;
+        return n;
+    }
+};
+
+struct RecordingRun : RunLifecycle {
+    int gameOver = 0;
+    std::vector<int> trapBooms;
+    void GameOver() override { ++gameOver; }
+    void ExploTrapBoom(int numDeduction) override { trapBooms.push_back(numDeduction); }
+};
+
+struct RecordingRewards : RewardRoutine {
+    std::vector<std::pair<int, int>> paid;
+    void BonusMissionsChallenge(int indexBonus, int valueBonus) override { paid.emplace_back(indexBonus, valueBonus); }
+};
+
+struct RecordingHud : RunHud {
+    std::vector<bool> hoverbike;
+    void SetAllowHoverbike(bool valueSet) override { hoverbike.push_back(valueSet); }
+};
+
+struct RecordingBonus : BonusLeap {
+    int downBonus = 0, downTemple = 0;
+    void ShowBonusEffect() override {}
+    bool BonusEffectShown() const override { return false; }
+    void StartBonusScene() override {}
+    void DownBonusRoad() override { ++downBonus; }
+    void DownTemple() override { ++downTemple; }
+};
+
+struct RecordingRides : RideEffects {
+    int boat = 0;
+    void CallBoat() override { ++boat; }
+    void StopBoatSpray() override {}
+    void PlaySkisFlame() override {}
+    void PlaySpeedParticles() override {}
+    void EndFlightPowerUp() override {}
+};
+
+// A board with sounds of its own, for the rides' sound choices.
+struct RecordingGear : HeroGear {
+    Modules::ClipRef skisUp;
+    Modules::ClipRef SkisSwipeSound(Swipe swipe) const override { return swipe == Swipe::up ? skisUp : Modules::ClipRef(); }
+    bool IsHoverbike() const override { return false; }
+    bool JetpackIsWingOrBroom() const override { return false; }
+    bool IsBroom() const override { return false; }
+};
+
+// Timer panels that keep a flight up for as long as the test says.
+struct RecordingPanels : PowerUpPanels {
+    bool flightPanelRunning = false;
+    int hoverboardEnds = 0;
+    bool FlightPanelRunning() const override { return flightPanelRunning; }
+    void EndHoverboardInLastStretch() override { ++hoverboardEnds; }
+};
+
+struct RecordingGuide : MainPageGuide {
+    std::vector<std::string> texts;
+    int missionPanels = 0, beginTexts = 0;
+    void SetGuideText(const std::string& textKey) override { texts.push_back(textKey); }
+    void ShowMissionsChallenge() override { ++missionPanels; }
+    void ShowTextBegin() override { ++beginTexts; }
+};
+
+struct RecordingFlyCam : FlyCamLink {
+    int guideCalls = 0;
+    AtJump CheckFlyCamAtJump() override { return AtJump::none; }
+    void RunFlyCamCatch() override {}
+    void CallGuideFlyCam() override { ++guideCalls; }
+    void ReturnRunFlyScene(HeroController&) override {}
+};
+
+struct FixedGround : HeroGround {
+    float height = 0;
+    float GetGroundNear() const override { return height; }
+};
+
+}  // namespace gametest
