@@ -10,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiSystem.h"
+#include "game/core/Modules.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void BM_WidgetPage200(benchmark::State& state) {
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, glm::vec2(1080, 1920)));
     auto& ui = engine.AddSystem<engine::UiSystem>(engine);
     auto* canvas = engine.CreateObject("Page")->AddComponent<engine::Canvas>();
+    canvas->referenceSize = {Modules::KTCScenes.x, Modules::KTCScenes.y};
     engine::GameObject* list = canvas->CreateWidget("List");
     list->GetComponent<engine::RectTransform>()->Stretch(10, 10, 10, 60);
     auto* group = list->AddComponent<engine::LayoutGroup>();

@@ -35,7 +35,7 @@ public:
     bool hasDevice() const { return output_ != nullptr; }
     AudioOutput* output() const { return output_.get(); }
 
-    // A clip by content name ("coin" reads coin.wav from the clip folder), loaded once; empty when missing.
+    // A clip by content name ("click" reads click.wav from the clip folder), loaded once; empty when missing.
     Handle<AudioClip> LoadClip(const std::string& name);
     // Takes a clip made in code; a clip of the same name is replaced.
     Handle<AudioClip> AddClip(std::unique_ptr<AudioClip> clip);

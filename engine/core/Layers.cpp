@@ -1,24 +1,18 @@
-// Names of the object layers.
+// The program's one layer table, and layer changes over a subtree.
 #include "engine/core/Layers.h"
 
-#include <array>
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
-namespace {
-constexpr std::array<std::string_view, Layers::kCount> kNames = {"Default", "ZRN-Hero", "ZRN-Terrain", "ZRN-Barrier",
-                                                                 "ZRN-Night"};
+LayerTable& Layers::table() {
+    static LayerTable names;
+    return names;
 }
 
-int Layers::NameToLayer(std::string_view name) {
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<int>(i);
-    return -1;
-}
-
-std::string_view Layers::LayerToName(int layer) {
-    if (layer < 0 || layer >= kCount) return "";
-    return kNames[static_cast<size_t>(layer)];
+void Layers::SetInSubtree(GameObject& root, int layer) {
+    root.SetLayer(layer);
+    for (size_t i = 0; i < root.childCount(); ++i) SetInSubtree(*root.GetChild(i), layer);
 }
 
 }  // namespace engine

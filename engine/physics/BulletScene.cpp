@@ -51,7 +51,7 @@ BulletScene::BulletScene(const CollisionMatrix& matrix) : matrix_(matrix) {
     // moved colliders get their bounds refreshed by the sync; resting ones need none
     world_->setForceUpdateAllAabbs(false);
     // penetrations are undone in full and by position alone: things moved by their transforms carry no
-    // speed for the solver, so a ramp coming at the hero lifts it without lag and without a bounce
+    // speed for the solver, so a ramp coming at a resting body lifts it without lag and without a bounce
     world_->getSolverInfo().m_erp2 = 1.0f;
     world_->getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
 }
@@ -263,7 +263,7 @@ void BulletScene::AddBody(RigidBody& body, PhysicsWorld& world) {
     b->rb = std::make_unique<btRigidBody>(info);
     b->rb->setUserPointer(b.get());
     b->rb->setUserIndex(kBodyObject);
-    // bodies sleep only when told to: a resting hero must keep meeting the moving world
+    // bodies sleep only when told to: a resting body must keep meeting the colliders moved at it
     b->rb->setSleepingThresholds(0.0f, 0.0f);
     glm::vec3 scale;
     shapes::Decompose(b->owner->transform().localToWorld(), b->position, b->rotation, scale);

@@ -25,7 +25,7 @@ namespace engine::detail {
 
 struct BodyProxy;
 
-// A collider moved faster than this by its transform jumped there (a recycled chunk): no sweep, no push.
+// A collider moved faster than this by its transform was teleported there, not carried: no sweep, no push.
 inline constexpr float kMaxSweepSpeed = 200.0f;
 
 enum class Motion : uint8_t { Static, Kinematic, Dynamic };

@@ -3,7 +3,7 @@
 //
 //   engine.AddSystem<PhysicsWorld>();
 //   box->AddComponent<BoxCollider>();                                   // a unit box sized by the scale
-//   hero->AddComponent<RigidBody>(RigidBodyDef{.freezeRotation = true});
+//   body->AddComponent<RigidBody>(RigidBodyDef{.freezeRotation = true});
 //   auto hit = engine.GetSystem<PhysicsWorld>()->RayCast(origin, {0, -1, 0});
 #pragma once
 

@@ -9,13 +9,13 @@
 
 namespace engine {
 
-// Objects on layers outside the mask get the ambient light only, which is how the "ZRN-Night"
-// layer is drawn dimmed next to "Default".
+// Objects on layers outside the mask get the ambient light only: leaving a layer out of the mask draws it
+// dimmed. The light shines on every layer until its builder sets the mask.
 class Light : public ComponentOf<Light> {
 public:
     glm::vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;
-    unsigned cullingMask = Layers::kAll & ~Layers::Mask(Layers::kNight);
+    unsigned cullingMask = Layers::kAll;
 
     // The direction light travels, in world space.
     glm::vec3 direction() const { return transform().forward(); }

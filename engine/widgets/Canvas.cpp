@@ -33,7 +33,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Layout(glm::vec2 screen) {
-    scale_ = std::max(std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight), 1e-3f);
+    scale_ = std::max(std::min(screen.x / referenceSize.x, screen.y / referenceSize.y), 1e-3f);
     size_ = screen / scale_;
     RectTransform* root = GetComponent<RectTransform>();
     if (!root) return;

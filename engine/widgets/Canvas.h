@@ -1,5 +1,5 @@
-// The root of a widget tree: lays it out on the 480 x 800 reference screen scaled to the real one, routes the
-// pointer to the topmost widget under it and lists what to draw.
+// The root of a widget tree: lays it out on its reference screen scaled to the real one, routes the pointer to
+// the topmost widget under it and lists what to draw.
 #pragma once
 
 #include <map>
@@ -20,20 +20,23 @@ class UiSystem;
 
 class Canvas : public ComponentOf<Canvas> {
 public:
-    static constexpr float kReferenceWidth = 480;
-    static constexpr float kReferenceHeight = 800;
+    // A tall phone screen, until the canvas's builder sets its own.
+    static constexpr glm::vec2 kDefaultReferenceSize{480, 800};
     // Movement before a press becomes a drag, in reference units.
     static constexpr float kDragThreshold = 10;
 
     // Canvases draw in rising order and take the pointer in falling order.
     int sortOrder = 0;
+    // The screen the widgets are placed on, in reference units; the whole of it fits on the real screen.
+    glm::vec2 referenceSize = kDefaultReferenceSize;
 
     // A new widget object with a rect, under `parent` (this canvas's object when null).
     GameObject* CreateWidget(const std::string& name, GameObject* parent = nullptr);
 
     // Pixels per reference unit: the whole reference screen fits, the longer side gets more room.
     float scale() const { return scale_; }
-    // The canvas in reference units: 480 wide on a tall phone screen, 800 high on a wide one.
+    // The canvas in reference units: the reference width on a screen taller than the reference, the reference
+    // height on a wider one.
     glm::vec2 size() const { return size_; }
     glm::vec2 ScreenToCanvas(glm::vec2 pixels) const { return scale_ > 0 ? pixels / scale_ : pixels; }
 
@@ -69,7 +72,7 @@ private:
     static PointerHandler* AsHandler(Component* c);
 
     float scale_ = 1;
-    glm::vec2 size_{kReferenceWidth, kReferenceHeight};
+    glm::vec2 size_ = kDefaultReferenceSize;
     std::map<int, Press> presses_;
     UiSystem* system_ = nullptr;
 };

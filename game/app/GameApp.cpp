@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/app/MainGameScene.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
 #include "game/showcase/Gallery.h"
@@ -33,6 +34,7 @@ const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
 }
 
 GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
+    GameLayers::Register();
     engine::EngineConfig config;
     config.seed = options_.seed;
     std::unique_ptr<engine::Backend> backend;

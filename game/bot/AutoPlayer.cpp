@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
 #include "game/world/TerrainController.h"
@@ -26,7 +27,7 @@ AutoPlayer::LaneView AutoPlayer::LookDown(float laneX, float feetY) const {
     LaneView view;
     auto* physics = engine().GetSystem<engine::PhysicsWorld>();
     if (!physics) return view;
-    const unsigned mask = engine::Layers::Mask(engine::Layers::kBarrier);
+    const unsigned mask = engine::Layers::Mask(GameLayers::kBarrier);
     for (auto [height, out] : {std::pair{kLowRay, &view.low}, std::pair{kHighRay, &view.high}}) {
         const glm::vec3 origin(laneX, feetY + height, -kBehind);
         if (auto hit = physics->RayCast(origin, {0.0f, 0.0f, 1.0f}, 200.0f, mask, engine::QueryTriggers::Ignore))

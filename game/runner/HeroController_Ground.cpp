@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameLayers.h"
 #include "game/core/RunHud.h"
 #include "game/core/TaskData.h"
 #include "game/world/BarrierInformation.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // The hero's own collider never counts as ground, roof or marker.
-constexpr unsigned kNotHero = engine::Layers::kAll & ~(1u << engine::Layers::kHero);
+constexpr unsigned kNotHero = engine::Layers::kAll & ~(1u << GameLayers::kHero);
 
 const glm::vec3 kDown(0.0f, -1.0f, 0.0f);
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
@@ -70,7 +71,7 @@ bool HeroController::CheckNearGround(float heightCheck) const {
 bool HeroController::IsWalkableGround(const GameObject& object) const {
     const auto* barrier = object.GetComponent<BarrierInformation>();
     if (barrier) return barrier->neverDestroy;
-    return object.layer() == engine::Layers::kTerrain;
+    return object.layer() == GameLayers::kTerrain;
 }
 
 float HeroController::GetGroundNear() const {

@@ -11,6 +11,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/core/GameLayers.h"
 #include "game/runner/HeroController.h"
 
 namespace {
@@ -143,7 +144,7 @@ float HeroFigure::PlaceShadow() {
     if (!physics) return 0.0f;
     const glm::vec3 p = transform().position();
     // straight down from the hips onto ground or a roof; the hero's own layer is not in the mask
-    const unsigned mask = engine::Layers::Mask(engine::Layers::kTerrain) | engine::Layers::Mask(engine::Layers::kBarrier);
+    const unsigned mask = engine::Layers::Mask(GameLayers::kTerrain) | engine::Layers::Mask(GameLayers::kBarrier);
     const auto hit = physics->RayCast(p + glm::vec3(0.0f, 0.5f, 0.0f), {0.0f, -1.0f, 0.0f}, 40.0f, mask,
                                       engine::QueryTriggers::Ignore);
     if (s) {

@@ -13,6 +13,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/GameLayers.h"
 #include "game/runner/HeroController.h"
 
 using nlohmann::json;
@@ -98,6 +99,7 @@ bool HeroTemplate::IsTuningField(const std::string& field) {
 }
 
 bool HeroTemplate::LoadJson(const std::string& text, std::string& error) {
+    GameLayers::Register();
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         error = "hero template: not a JSON object";
@@ -181,6 +183,7 @@ void HeroTemplate::FillClips(HeroController& hero, const engine::ClipLibrary& cl
 
 engine::GameObject* HeroTemplate::Build(engine::Engine& engine, const engine::ClipLibrary& clips,
                                         engine::GameObject* parent) const {
+    GameLayers::Register();
     const int heroLayer = engine::Layers::NameToLayer(layer);
     engine::GameObject* root = engine.CreateObject(name, parent);
     root->SetLayer(heroLayer);

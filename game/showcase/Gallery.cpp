@@ -16,6 +16,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiOverlay.h"
 #include "engine/widgets/UiSystem.h"
+#include "game/core/Modules.h"
 
 using namespace engine;
 
@@ -50,6 +51,7 @@ void Gallery::Build(Engine& engine) {
     UiOverlay::Install(engine);
     GameObject* root = engine.CreateObject("Gallery");
     auto* canvas = root->AddComponent<Canvas>();
+    canvas->referenceSize = {Modules::KTCScenes.x, Modules::KTCScenes.y};
 
     GameObject* background = canvas->CreateWidget("Background");
     background->GetComponent<RectTransform>()->Stretch();

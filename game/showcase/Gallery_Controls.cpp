@@ -7,13 +7,13 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ButtonStatus.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "game/showcase/GalleryMotion.h"
+#include "game/ui/ButtonStatus.h"
 
 using namespace engine;
 

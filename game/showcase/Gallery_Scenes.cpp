@@ -22,6 +22,7 @@
 #include "engine/widgets/ScratchSurface.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
+#include "game/core/GameLayers.h"
 #include "game/showcase/GalleryMotion.h"
 
 using namespace engine;
@@ -84,7 +85,7 @@ void Gallery::AddListAndModel(Engine& engine, Canvas& canvas, GameObject* root) 
         renderer->SetSharedMaterial(paint);
         GameObject* sun = engine.CreateObject("GallerySun", root);
         sun->transform().SetEulerAngles({50, 30, 0});
-        sun->AddComponent<Light>();
+        sun->AddComponent<Light>()->cullingMask = GameLayers::LitMask();
         GameObject* eye = engine.CreateObject("GalleryCamera", root);
         eye->transform().SetPosition(at + glm::vec3(0, 0.6f, -2.6f));
         eye->transform().SetEulerAngles({12, 0, 0});

@@ -11,6 +11,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/HeroController.h"
@@ -93,6 +94,7 @@ bool HeroFixture::BuildTrack(engine::Engine& engine, const std::string& trackFil
 
 bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, const std::string& heroFile,
                         const std::string& clipsFile, std::string& error) {
+    GameLayers::Register();
     if (!engine.GetSystem<engine::PhysicsWorld>()) engine.AddSystem<engine::PhysicsWorld>();
     if (!BuildTrack(engine, trackFile, error)) return false;
 

@@ -11,6 +11,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "game/core/GameLayers.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
 #include "game/showcase/HeroFixtureDirector.h"
@@ -83,7 +84,9 @@ void HeroFixture::BuildLook(engine::Engine& engine) {
 
     engine::GameObject* sun = engine.CreateObject("Sun");
     sun->transform().SetEulerAngles({48.0f, -35.0f, 0.0f});
-    sun->AddComponent<engine::Light>()->intensity = 0.9f;
+    auto* light = sun->AddComponent<engine::Light>();
+    light->intensity = 0.9f;
+    light->cullingMask = GameLayers::LitMask();
 }
 
 void HeroFixture::BuildScene(engine::Engine& engine) {

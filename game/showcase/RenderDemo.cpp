@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextureBuilder.h"
+#include "game/core/GameLayers.h"
 #include "game/showcase/RenderDemoFigure.h"
 #include "game/showcase/RenderDemoKit.h"
 #include "game/showcase/RenderDemoMotion.h"
@@ -170,6 +171,7 @@ void RenderDemo::Build(engine::Engine& engine) {
     auto* light = sun->AddComponent<engine::Light>();
     light->color = {1.0f, 0.95f, 0.86f};
     light->intensity = 0.85f;
+    light->cullingMask = GameLayers::LitMask();
 
     engine::GameObject* cameraObject = engine.CreateObject("Main Camera");
     cameraObject->transform().SetPosition({0.0f, 4.2f, -6.5f});

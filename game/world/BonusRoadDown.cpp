@@ -2,8 +2,8 @@
 #include "game/world/BonusRoadDown.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Layers.h"
 #include "engine/physics/Contact.h"
+#include "game/core/GameLayers.h"
 
 void BonusRoadDown::Awake() {
     if (engine::GameObject* moving = parentTran.Get()) {
@@ -23,7 +23,7 @@ void BonusRoadDown::OnEnable() {
 }
 
 void BonusRoadDown::OnContactBegin(const engine::Contact& contact) {
-    if (contact.gameObject && contact.gameObject->layer() == engine::Layers::kHero) HeroTouched();
+    if (contact.gameObject && contact.gameObject->layer() == GameLayers::kHero) HeroTouched();
 }
 
 void BonusRoadDown::HeroTouched() {

@@ -2,6 +2,7 @@
 #include "game/world/TerrainBuilder.h"
 
 #include "engine/core/Engine.h"
+#include "game/core/GameLayers.h"
 #include "game/world/TerrainSchema.h"
 
 using nlohmann::json;
@@ -17,6 +18,7 @@ glm::vec3 Vec3(const json& node, const char* key, const glm::vec3& fallback) {
 }  // namespace
 
 TerrainBuilder::TerrainBuilder(engine::Engine& engine, const json& palette) : engine_(engine) {
+    GameLayers::Register();
     MakePalette(palette);
 }
 

@@ -9,6 +9,7 @@
 #include "game/world/TerrainJson.h"
 
 #include "engine/core/Layers.h"
+#include "game/core/GameLayers.h"
 #include "game/world/TerrainSchema.h"
 #include "game/world/TerrainSet.h"
 
@@ -292,6 +293,7 @@ const std::vector<std::string>& TerrainValidator::MeshNames() {
 
 std::vector<std::string> TerrainValidator::ValidateTemplate(const std::string& name, const json& doc,
                                                             const json& palette) {
+    GameLayers::Register();
     std::vector<std::string> problems;
     TemplateCheck check{name, palette, problems, {}, {}, 0, 0};
     if (!doc.is_object() || JsonText(doc, "format", "") != "terrain-chunk") {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextureBuilder.h"
 #include "game/core/CoreRoles.h"
+#include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/world/ChangeHeightFog.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -57,6 +58,7 @@ void SetUpLook(engine::Engine& engine) {
     auto* light = sun->AddComponent<engine::Light>();
     light->color = {1.0f, 0.95f, 0.86f};
     light->intensity = 0.85f;
+    light->cullingMask = GameLayers::LitMask();
 }
 
 }  // namespace
@@ -66,6 +68,7 @@ fs::path WorldScene::FindContent() {
 }
 
 WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& content) {
+    GameLayers::Register();
     SetUpLook(engine);
     Parts parts;
     engine::GameObject* poolObject = engine.CreateObject("PoolTerrains");

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Layers.h"
 #include "tests/engine/core/EngineTestUtil.h"
 
 using engine::GameObject;
@@ -109,7 +108,7 @@ TEST(ObjectTree, CloneCopiesComponentsAndRemapsInsideReferences) {
     GameObject* outside = e->CreateObject("Outside");
     GameObject* tpl = e->CreateObject("Template");
     tpl->SetTag("Barrier");
-    tpl->SetLayer("ZRN-Barrier");
+    tpl->SetLayer(3);
     GameObject* part = e->CreateObject("Part", tpl);
     part->transform().SetLocalPosition({1, 2, 3});
     auto* rec = part->AddComponent<Recorder>();
@@ -122,7 +121,7 @@ TEST(ObjectTree, CloneCopiesComponentsAndRemapsInsideReferences) {
     GameObject* copy = e->Instantiate(*tpl);
     ASSERT_NE(copy, tpl);
     EXPECT_EQ(copy->tag(), "Barrier");
-    EXPECT_EQ(copy->layer(), engine::Layers::kBarrier);
+    EXPECT_EQ(copy->layer(), 3);
     GameObject* copyPart = copy->FindChild("Part");
     ASSERT_NE(copyPart, nullptr);
     EXPECT_EQ(copyPart->transform().localPosition(), glm::vec3(1, 2, 3));

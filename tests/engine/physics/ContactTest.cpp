@@ -105,14 +105,15 @@ TEST_F(ContactTest, ContactEndsWhenTheBodiesPartAndAgainBeginsOnReturn) {
 }
 
 TEST_F(ContactTest, LayersThatDoNotCollideMakeNoContact) {
+    constexpr int kGround = 2, kMover = 1;
     GameObject* ground = Box("ground", {0, 0, 0}, {10, 1, 10});
-    ground->SetLayer(engine::Layers::kTerrain);
+    ground->SetLayer(kGround);
     GameObject* box = Box("box", {0, 2, 0});
-    box->SetLayer(engine::Layers::kHero);
+    box->SetLayer(kMover);
     Body(box);
     auto* log = box->AddComponent<EventLog>();
-    world.SetLayersCollide(engine::Layers::kHero, engine::Layers::kTerrain, false);
-    EXPECT_FALSE(world.LayersCollide(engine::Layers::kTerrain, engine::Layers::kHero));
+    world.SetLayersCollide(kMover, kGround, false);
+    EXPECT_FALSE(world.LayersCollide(kGround, kMover));
     Steps(50);
     EXPECT_TRUE(log->begins.empty());
     EXPECT_LT(box->transform().position().y, 0.0f);  // fell through

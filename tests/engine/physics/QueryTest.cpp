@@ -8,15 +8,19 @@ using engine::GameObject;
 using engine::Layers;
 using engine::QueryTriggers;
 
+// Layers by index: queries need no names.
+constexpr int kMiddleLayer = 3;
+constexpr int kFarLayer = 2;
+
 class QueryTest : public PhysicsFixture {
 protected:
-    // Three boxes along +z at 5, 10 and 15; the middle one is a trigger on the barrier layer.
+    // Three boxes along +z at 5, 10 and 15; the middle one is a trigger on a layer of its own.
     void SetUp() override {
         near_ = Box("near", {0, 0, 5});
         middle_ = Box("middle", {0, 0, 10}, glm::vec3(1.0f), true);
-        middle_->SetLayer(Layers::kBarrier);
+        middle_->SetLayer(kMiddleLayer);
         far_ = Box("far", {0, 0, 15});
-        far_->SetLayer(Layers::kTerrain);
+        far_->SetLayer(kFarLayer);
     }
     std::vector<std::string> Names(const std::vector<engine::RaycastHit>& hits) {
         std::vector<std::string> out;
@@ -81,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"TriggersIgnored", engine::kUnlimitedDistance, Layers::kAll, QueryTriggers::Ignore, {"near", "far"}},
         RayCase{"ShortRay", 9.0f, Layers::kAll, QueryTriggers::Hit, {"near"}},
         RayCase{"JustReachesMiddle", 9.5f, Layers::kAll, QueryTriggers::Hit, {"near", "middle"}},
-        RayCase{"BarrierLayerOnly", engine::kUnlimitedDistance, Layers::Mask(Layers::kBarrier), QueryTriggers::Hit,
+        RayCase{"MiddleLayerOnly", engine::kUnlimitedDistance, Layers::Mask(kMiddleLayer), QueryTriggers::Hit,
                 {"middle"}},
-        RayCase{"BarrierLayerWithoutTriggers", engine::kUnlimitedDistance, Layers::Mask(Layers::kBarrier),
+        RayCase{"MiddleLayerWithoutTriggers", engine::kUnlimitedDistance, Layers::Mask(kMiddleLayer),
                 QueryTriggers::Ignore, {}},
-        RayCase{"TwoLayers", engine::kUnlimitedDistance, Layers::Mask(Layers::kDefault) | Layers::Mask(Layers::kTerrain),
+        RayCase{"TwoLayers", engine::kUnlimitedDistance, Layers::Mask(Layers::kDefault) | Layers::Mask(kFarLayer),
                 QueryTriggers::Hit, {"near", "far"}},
         RayCase{"NoLayer", engine::kUnlimitedDistance, 0u, QueryTriggers::Hit, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -138,7 +142,7 @@ TEST_F(QueryTest, OverlapSphereWithAndWithoutTriggers) {
     EXPECT_EQ(names(world.OverlapSphere({0, 0, 7.5f}, 2.1f, Layers::kAll, QueryTriggers::Ignore)),
               (std::vector<std::string>{"near"}));
     EXPECT_EQ(names(world.OverlapSphere({0, 0, 7.5f}, 1.9f)), (std::vector<std::string>{}));
-    EXPECT_EQ(names(world.OverlapSphere({0, 0, 12.5f}, 50.0f, Layers::Mask(Layers::kTerrain))),
+    EXPECT_EQ(names(world.OverlapSphere({0, 0, 12.5f}, 50.0f, Layers::Mask(kFarLayer))),
               (std::vector<std::string>{"far"}));
 }
 

@@ -87,9 +87,10 @@ TEST_F(RenderComponents, RenderersJoinWhileEnabledAndLeaveWhenDisabledOrDestroye
 
 TEST_F(RenderComponents, DrawListBatchesSharedMaterialsCullsByLayerAndViewAndSortsTransparentFarToNear) {
     Camera* cam = AddCamera();
-    cam->cullingMask = Layers::kAll & ~Layers::Mask(Layers::kBarrier);
+    constexpr int kHidden = 3;
+    cam->cullingMask = Layers::kAll & ~Layers::Mask(kHidden);
     for (int i = 0; i < 5; ++i) AddRenderer({0, 0, 10.0f + static_cast<float>(i)});
-    AddRenderer({0, 0, 12}, nullptr, Layers::kBarrier);  // masked out
+    AddRenderer({0, 0, 12}, nullptr, kHidden);  // masked out
     AddRenderer({0, 0, -20});                            // behind the camera
     AddRenderer({0, 0, 14})->material(0)->SetColor(glm::vec4(0, 1, 0, 1));  // its own batch
     Material* glass = e.world->assets().AddMaterial("Glass");
@@ -119,11 +120,12 @@ TEST_F(RenderComponents, DrawListBatchesSharedMaterialsCullsByLayerAndViewAndSor
 
 TEST_F(RenderComponents, LightReachesOnlyTheLayersOfItsMask) {
     GameObject* sun = e->CreateObject("Sun");
-    sun->AddComponent<Light>();
+    constexpr int kUnlit = 4;
+    sun->AddComponent<Light>()->cullingMask = Layers::kAll & ~Layers::Mask(kUnlit);
     Camera* cam = AddCamera();
     AddRenderer({0, 0, 10});
     Material* dim = e.world->assets().AddMaterial("Dim");
-    AddRenderer({0, 0, 11}, dim, Layers::NameToLayer("ZRN-Night"));
+    AddRenderer({0, 0, 11}, dim, kUnlit);
     DrawList list;
     list.Build(*e.world, *cam, {540, 960});
     ASSERT_EQ(list.opaque().size(), 2u);

@@ -60,6 +60,25 @@ TEST(CanvasLayout, ReferenceRectsLandWhereTheScreenPutsThem) {
     EXPECT_FLOAT_EQ(wide.canvas->size().x, 1600);
 }
 
+TEST(CanvasLayout, ACanvasWithItsOwnReferenceSizeFitsThatSizeToTheScreen) {
+    // a wide 800 x 480 reference on a 1600 x 1000 screen: the width fits at scale 2, the height gains 20 units
+    WidgetScene scene({1600, 1000});
+    scene.canvas->referenceSize = {800, 480};
+    GameObject* topRight = scene.Widget("Corner", {1, 1}, {100, 50}, {-10, -10});
+    scene.Rect(topRight)->pivot = {1, 1};
+    GameObject* centre = scene.Widget("Middle", {0.5f, 0.5f}, {200, 80});
+    scene.ui.Layout();
+    EXPECT_FLOAT_EQ(scene.canvas->scale(), 2.0f);
+    EXPECT_NEAR(scene.canvas->size().x, 800, 1e-3);
+    EXPECT_NEAR(scene.canvas->size().y, 500, 1e-3);
+    ExpectRect(scene.Rect(topRight)->rect(), 800 - 10 - 100, 500 - 10 - 50, 100, 50, "top right");
+    ExpectRect(scene.Rect(centre)->rect(), 300, 210, 200, 80, "centre");
+    // the same screen with the default tall reference fits its 800 height instead
+    WidgetScene tall({1600, 1000});
+    tall.ui.Layout();
+    EXPECT_FLOAT_EQ(tall.canvas->scale(), 1.25f);
+}
+
 TEST(CanvasLayout, TweensScaleAboutThePivotAndFadeChildren) {
     WidgetScene scene;
     GameObject* panel = scene.Widget("Panel", {0.5f, 0.5f}, {200, 100});

@@ -7,16 +7,16 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Image;
 class Text;
+}
 
-class ButtonStatus : public ComponentOf<ButtonStatus> {
+class ButtonStatus : public engine::ComponentOf<ButtonStatus> {
 public:
-    Handle<Image> myBackground;
-    Handle<Text> myText;
-    Handle<Image> myIcon;  // optional
-    void RemapReferences(const ReferenceMap& map) override {
+    engine::Handle<engine::Image> myBackground;
+    engine::Handle<engine::Text> myText;
+    engine::Handle<engine::Image> myIcon;  // optional
+    void RemapReferences(const engine::ReferenceMap& map) override {
         map.Remap(myBackground);
         map.Remap(myText);
         map.Remap(myIcon);
@@ -32,5 +32,3 @@ public:
 private:
     void Set(bool enabled);
 };
-
-}  // namespace engine

@@ -1,17 +1,13 @@
 // One pending hide at a time, keyed by name like every timer.
-#include "engine/widgets/WarningHoverboard.h"
+#include "game/ui/WarningHoverboard.h"
 
 #include <string>
 
 #include "engine/widgets/Text.h"
 
-namespace engine {
-
 void WarningHoverboard::ShowWarning(int totalSkis) {
-    if (Text* t = textNumber.Get()) t->text = std::to_string(totalSkis);
+    if (engine::Text* t = textNumber.Get()) t->text = std::to_string(totalSkis);
     gameObject().SetActive(true);
     CancelInvoke("HideWarning");
     Invoke("HideWarning", timeShow, [this] { gameObject().SetActive(false); });
 }
-
-}  // namespace engine

@@ -1,21 +1,18 @@
 // The colours are the look: the button's own state tints are neutral so they do not dim them twice.
-#include "engine/widgets/ButtonStatus.h"
+#include "game/ui/ButtonStatus.h"
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
-namespace engine {
-
 void ButtonStatus::Set(bool enabled) {
-    if (Button* button = GetComponent<Button>()) {
+    if (engine::Button* button = GetComponent<engine::Button>()) {
         button->disabledTint = button->normalTint;
         button->SetInteractable(enabled);
     }
-    if (Image* background = myBackground.Get()) background->color = enabled ? enableColorBackground : disableColorBackground;
+    if (engine::Image* background = myBackground.Get())
+        background->color = enabled ? enableColorBackground : disableColorBackground;
     const glm::vec4 front = enabled ? enableColorText : disableColorText;
-    if (Text* text = myText.Get()) text->color = front;
-    if (Image* icon = myIcon.Get()) icon->color = front;
+    if (engine::Text* text = myText.Get()) text->color = front;
+    if (engine::Image* icon = myIcon.Get()) icon->color = front;
 }
-
-}  // namespace engine

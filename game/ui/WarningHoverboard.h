@@ -5,17 +5,15 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Text;
+}
 
-class WarningHoverboard : public ComponentOf<WarningHoverboard> {
+class WarningHoverboard : public engine::ComponentOf<WarningHoverboard> {
 public:
     float timeShow = 3;  // seconds of game time
-    Handle<Text> textNumber;
+    engine::Handle<engine::Text> textNumber;
 
     // Shows the count (the hoverboards owned) and hides the object timeShow seconds later; a new warning
     // restarts the wait.
     void ShowWarning(int totalSkis);
 };
-
-}  // namespace engine

@@ -1,19 +1,15 @@
 // The panel's animator does the showing; the panel only starts it and ends itself.
-#include "engine/widgets/RunEffectPanel.h"
+#include "game/ui/RunEffectPanel.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 
-namespace engine {
-
 void RunEffectPanel::Start() {
     if (!startOpen) return;
-    if (Animator* animator = GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+    if (engine::Animator* animator = GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
     engine().Destroy(&gameObject(), timeRun);
 }
 
 void RunEffectPanel::CallClose() {
-    if (Animator* animator = GetComponent<Animator>()) animator->SetTrigger("TriClose");
+    if (engine::Animator* animator = GetComponent<engine::Animator>()) animator->SetTrigger("TriClose");
 }
-
-}  // namespace engine

@@ -3,9 +3,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine {
-
-class RunEffectPanel : public ComponentOf<RunEffectPanel> {
+class RunEffectPanel : public engine::ComponentOf<RunEffectPanel> {
 public:
     bool startOpen = true;
     float timeRun = 1.1f;  // seconds of game time
@@ -14,5 +12,3 @@ public:
     // Plays the panel's closing ("TriClose").
     void CallClose();
 };
-
-}  // namespace engine

@@ -7,13 +7,13 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-
 class Material;
+}
 
-class ColorBGWinLose : public ComponentOf<ColorBGWinLose> {
+class ColorBGWinLose : public engine::ComponentOf<ColorBGWinLose> {
 public:
-    Handle<Material> matBackground;
-    Handle<Material> matGlow;
+    engine::Handle<engine::Material> matBackground;
+    engine::Handle<engine::Material> matGlow;
     glm::vec4 winBackground{0.18f, 0.55f, 0.95f, 1.0f};
     glm::vec4 loseBackground{0.85f, 0.22f, 0.2f, 1.0f};
     glm::vec4 winGlow{0.55f, 0.9f, 1.0f, 1.0f};
@@ -22,5 +22,3 @@ public:
     // "_Color" of both materials: the win colours when winStatus, else the lose colours.
     void SetColor(bool winStatus);
 };
-
-}  // namespace engine

@@ -1,17 +1,20 @@
-// The small shared widgets of dialogs and the HUD, and animator tweens on widget rects.
+// The game's small shared widgets of dialogs, pages and the HUD.
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Layers.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ButtonStatus.h"
-#include "engine/widgets/ColorBGWinLose.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/RunEffectPanel.h"
-#include "engine/widgets/ScratchSurface.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/WarningHoverboard.h"
+#include "game/core/GameLayers.h"
+#include "game/ui/ButtonStatus.h"
+#include "game/ui/ChangeImageClick.h"
+#include "game/ui/ColorBGWinLose.h"
+#include "game/ui/RunEffectPanel.h"
+#include "game/ui/WarningHoverboard.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 using namespace engine;
@@ -29,32 +32,6 @@ std::shared_ptr<const AnimatorController> ShippedController(const std::string& n
 }
 
 }  // namespace
-
-TEST(WidgetTweens, ADialogOpensAndClosesOnUnscaledTimeWhileTheGameIsPaused) {
-    WidgetScene scene;
-    GameObject* box = scene.Widget("Box", {0.5f, 0.5f}, {200, 100});
-    box->AddComponent<Image>();
-    auto* animator = box->AddComponent<Animator>();
-    animator->SetController(ShippedController("Dialog"));
-    std::vector<std::string> events;
-    animator->onEvent = [&](const std::string& e) { events.push_back(e); };
-    scene.e->time().timeScale = 0;
-    scene.e->StepFrame();
-    UiDrawList list;
-    scene.ui.Build(list);
-    EXPECT_TRUE(list.batches.empty());  // hidden: fully faded
-    animator->SetTrigger("TriOpen");
-    scene.e->StepFrames(30);
-    EXPECT_EQ(animator->currentStateName(), "Open");
-    scene.ui.Layout();
-    EXPECT_FLOAT_EQ(scene.Rect(box)->alpha(), 1.0f);
-    EXPECT_NEAR(scene.Rect(box)->rect().width, 200, 0.01f);
-    animator->SetTrigger("TriClose");
-    scene.e->StepFrames(30);
-    EXPECT_EQ(animator->currentStateName(), "Hidden");
-    EXPECT_EQ(events, (std::vector<std::string>{"PlayAudioShow", "DeactiveBox"}));
-    EXPECT_EQ(scene.e->time().time, 0);
-}
 
 TEST(ButtonStatus, EnabledAndDisabledLooksSetTheColoursAndTheButtonsState) {
     WidgetScene scene;
@@ -122,37 +99,41 @@ TEST(ColorBGWinLose, BothMaterialsTakeTheWinOrTheLoseColours) {
     EXPECT_EQ(glow.GetColor("_Color"), c->loseGlow);
 }
 
-TEST(ScratchSurface, DragsEraseTheCoverAlongTheWholeStrokeAndRestoreCoversItAgain) {
+TEST(ChangeImageClick, ATabShowsItsFrontLitAndTurningThenRestsUnlitAndStill) {
     WidgetScene scene;
-    GameObject* card = scene.Widget("Card", {0.5f, 0.5f}, {200, 100});
-    auto* surface = card->AddComponent<ScratchSurface>();
-    surface->cellsX = 20;
-    surface->cellsY = 10;
-    surface->brushRadius = 12;
-    std::vector<float> reports;
-    surface->onProgress = [&](float f) { reports.push_back(f); };
-    EXPECT_EQ(surface->erasedFraction(), 0);
-    // one fast stroke across the middle: two events only, yet a continuous band is erased
-    scene.Press({145, 400});
-    scene.e->StepFrame();
-    scene.Move({335, 400});
-    scene.e->StepFrame();
-    scene.Release({335, 400});
-    scene.e->StepFrame();
-    const float band = surface->erasedFraction();
-    EXPECT_GT(band, 0.15f);
-    EXPECT_LT(band, 0.4f);
-    ASSERT_FALSE(reports.empty());
-    EXPECT_FLOAT_EQ(reports.back(), band);
-    // scratching everywhere clears it all, and the same place twice counts once
-    for (float y = 355; y <= 445; y += 10)
-        for (float x = 145; x <= 335; x += 10) surface->EraseAt({x, y});
-    EXPECT_FLOAT_EQ(surface->erasedFraction(), 1.0f);
-    EXPECT_FALSE(surface->EraseAt({240, 400}));
-    surface->Restore();
-    EXPECT_EQ(surface->erasedFraction(), 0);
-    UiDrawList list;
-    scene.ui.Build(list);
-    ASSERT_EQ(list.batches.size(), 1u);
-    EXPECT_EQ(list.batches[0].kind, UiBatchKind::Sprite);
+    Texture front("Front", 1, 1), resting("Resting", 1, 1);
+    scene.e->tree().registry().Add(front);
+    scene.e->tree().registry().Add(resting);
+    GameObject* tab = scene.Widget("Tab", {0.5f, 0.5f}, {80, 80});
+    auto* image = tab->AddComponent<Image>();
+    GameObject* preview = scene.Widget("Preview", {0.5f, 0.5f}, {60, 60}, {0, 0}, tab);
+    GameObject* previewPart = scene.Widget("Part", {0.5f, 0.5f}, {20, 20}, {0, 0}, preview);
+    GameObject* label = scene.Widget("Label", {0.5f, 0.5f}, {60, 20}, {0, 0}, tab);
+    GameObject* model = scene.Widget("Model", {0.5f, 0.5f}, {60, 60}, {0, 0}, tab);
+    auto* click = tab->AddComponent<ChangeImageClick>();
+    click->codeObject = "hero_2";
+    click->spriteFrontButton = Handle<Texture>(&front);
+    click->colorFontButton = {1, 0.9f, 0.2f, 1};
+    click->spriteOriginButton = Handle<Texture>(&resting);
+    click->colorOriginButton = {0.5f, 0.5f, 0.5f, 1};
+    std::vector<std::string> messages;
+    click->sendMessage = [&](const std::string& operation, const std::string& code) {
+        messages.push_back(operation + " " + code);
+    };
+    std::vector<std::pair<GameObject*, bool>> turns;
+    click->turnModel = [&](GameObject& o, bool turning) { turns.emplace_back(&o, turning); };
+
+    click->CloseImageFront();
+    EXPECT_EQ(image->sprite.Get(), &resting);
+    EXPECT_EQ(image->color, click->colorOriginButton);
+    EXPECT_EQ(preview->layer(), GameLayers::kNight);
+    EXPECT_EQ(previewPart->layer(), GameLayers::kNight) << "the whole preview rests unlit";
+    EXPECT_EQ(label->layer(), Layers::kDefault) << "only the first child changes layer";
+
+    click->ButtonClick("SelectHero");
+    EXPECT_EQ(messages, (std::vector<std::string>{"SelectHero hero_2"}));
+    EXPECT_EQ(image->sprite.Get(), &front);
+    EXPECT_EQ(image->color, click->colorFontButton);
+    EXPECT_EQ(previewPart->layer(), Layers::kDefault);
+    EXPECT_EQ(turns, (std::vector<std::pair<GameObject*, bool>>{{model, false}, {model, true}}));
 }
