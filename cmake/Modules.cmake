@@ -3,6 +3,10 @@
 # runner_library(NAME DIR [DEPS ...]): every .cpp directly in DIR becomes library NAME.
 # A folder with headers only becomes an interface library, so dependants can link it either way.
 function(runner_library name dir)
+  # a library waits for its folder: a placeholder target for code not yet written only hides what is missing
+  if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+    message(FATAL_ERROR "runner_library(${name}): folder ${dir} does not exist; add the library with its first source")
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})

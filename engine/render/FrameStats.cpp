@@ -1,4 +1,4 @@
-// Frame-time percentiles by nearest rank.
+// Frame-time percentiles by nearest rank, read from a log-scaled histogram.
 #include "engine/render/FrameStats.h"
 
 #include <algorithm>
@@ -8,24 +8,50 @@
 namespace engine {
 
 void FrameStats::Mark(double wallSeconds) {
-    if (last_ >= 0) times_.push_back(std::max(0.0, wallSeconds - last_));
-    else first_ = wallSeconds;
+    if (last_ < 0) {
+        last_ = wallSeconds;
+        return;
+    }
+    // a clock that steps back counts as an instant frame rather than a negative one
+    const double seconds = std::max(0.0, wallSeconds - last_);
     last_ = wallSeconds;
+    min_ = count_ == 0 ? seconds : std::min(min_, seconds);
+    max_ = count_ == 0 ? seconds : std::max(max_, seconds);
+    sum_ += seconds;
+    ++count_;
+    ++bins_[BinOf(seconds)];
+}
+
+size_t FrameStats::BinOf(double seconds) {
+    if (!(seconds > 0)) return 0;
+    const double position = (std::log2(seconds) - kLowestOctave) * kBinsPerOctave;
+    if (position <= 0) return 0;
+    return std::min(static_cast<size_t>(position), kBins - 1);
+}
+
+double FrameStats::MiddleOf(size_t bin) {
+    return std::exp2(kLowestOctave + (static_cast<double>(bin) + 0.5) / kBinsPerOctave);
 }
 
 double FrameStats::fps() const {
-    const double total = last_ - first_;
-    return times_.empty() || total <= 0 ? 0.0 : static_cast<double>(times_.size()) / total;
+    return count_ == 0 || sum_ <= 0 ? 0.0 : static_cast<double>(count_) / sum_;
 }
 
 double FrameStats::FrameMsAt(double fraction) const {
-    if (times_.empty()) return 0.0;
-    std::vector<double> sorted = times_;
-    std::sort(sorted.begin(), sorted.end());
+    if (count_ == 0) return 0.0;
     // nearest rank: the smallest time that at least `fraction` of the frames do not exceed
-    const double rank = std::ceil(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(sorted.size()));
-    const size_t index = static_cast<size_t>(std::max(rank, 1.0)) - 1;
-    return sorted[std::min(index, sorted.size() - 1)] * 1000.0;
+    const double rank = std::ceil(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(count_));
+    const uint64_t wanted = std::max<uint64_t>(static_cast<uint64_t>(rank), 1);
+    uint64_t seen = 0;
+    size_t bin = 0;
+    for (; bin < kBins - 1; ++bin) {
+        seen += bins_[bin];
+        if (seen >= wanted) break;
+    }
+    // the end bins also hold every time beyond the histogram's reach, so they read as the exact extremes
+    if (bin == 0) return min_ * 1000.0;
+    if (bin == kBins - 1) return max_ * 1000.0;
+    return std::clamp(MiddleOf(bin), min_, max_) * 1000.0;
 }
 
 std::string FrameStats::Line() const {

@@ -102,7 +102,7 @@ std::filesystem::path GameApp::DataDirectory() const {
 bool GameApp::WriteScreenshot(const std::string& path) {
     if (!renderer_) {
         std::fprintf(stderr, "play: no picture in a run without a window; %s not written\n", path.c_str());
-        return true;
+        return false;
     }
     // the last frame drawn again into the back buffer, which a swap leaves undefined
     renderer_->OnRender(*engine_);

@@ -1,12 +1,16 @@
-// The built program in a virtual display: 120 frames of the window, then its last frame as a PNG.
+// The built program in a virtual display: 120 frames of the window, then its last frame as a PNG; a picture it
+// cannot write fails the run.
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -55,3 +59,58 @@ TEST(WindowProgram, ScreenshotOfTheLastFrameIsAPictureOfTheWindow) {
     fs::remove(shot);
     fs::remove_all(dataDir);
 }
+
+namespace {
+
+struct UnwrittenShotCase {
+    std::string name;
+    bool window;
+    std::string shot;  // empty: a file in a fresh temporary folder
+};
+
+// The program's own lines; a window run also carries what the sound and display libraries print.
+std::vector<std::string> ProgramLinesOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("play:")) lines.push_back(line);
+    return lines;
+}
+
+class UnwrittenScreenshotTest : public ::testing::TestWithParam<UnwrittenShotCase> {};
+
+// the user asked for a picture; a run that could not write it says so in one line and does not report success
+TEST_P(UnwrittenScreenshotTest, ExitsWithOneAndOneLineNamingTheFile) {
+    const UnwrittenShotCase& c = GetParam();
+    const fs::path program = fs::path(RUNNER_BINARY_DIR) / "bin" / "runner";
+    ASSERT_TRUE(fs::exists(program)) << "build the runner target first: " << program;
+    if (c.window && std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (c.shot == "/dev/full" && !fs::exists(c.shot)) GTEST_SKIP() << "no /dev/full here";
+
+    const fs::path folder = fs::temp_directory_path() / ("runner-unwritten-shot-" + c.name + "-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string shot = c.shot.empty() ? (folder / "shot.png").string() : c.shot;
+    const fs::path errors = folder / "stderr.txt";
+    const std::string run = "\"" + program.string() + "\" --frames 10 --data-dir \"" + (folder / "data").string() +
+                            "\" --screenshot \"" + shot + "\"" + (c.window ? "" : " --headless");
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " +
+                                (c.window ? "xvfb-run -a -s \"-screen 0 1280x1024x24\" " + run : run) +
+                                " > /dev/null 2> \"" + errors.string() + "\"";
+    const int status = std::system(command.c_str());
+    const std::vector<std::string> lines = ProgramLinesOf(errors);
+    fs::remove_all(folder);
+
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << command;
+    ASSERT_EQ(lines.size(), 1u) << command;
+    EXPECT_NE(lines[0].find(shot), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, UnwrittenScreenshotTest,
+    ::testing::Values(UnwrittenShotCase{"FullDevice", true, "/dev/full"},
+                      // a run without a window draws nothing, so there is no picture to write
+                      UnwrittenShotCase{"NoWindow", false, ""}),
+    [](const ::testing::TestParamInfo<UnwrittenShotCase>& info) { return info.param.name; });
+
+}  // namespace
