@@ -1,6 +1,12 @@
 // A headless engine with a widget system and one canvas, at a chosen screen size.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimatorController.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiSystem.h"
@@ -31,5 +37,15 @@ struct WidgetScene {
     void Move(glm::vec2 canvasPoint) { e.backend->Inject(engine::InputEvent::PointerMove(Pixels(canvasPoint))); }
     void Release(glm::vec2 canvasPoint) { e.backend->Inject(engine::InputEvent::PointerUp(Pixels(canvasPoint))); }
 };
+
+// A controller of the shipped clips file, read once.
+inline std::shared_ptr<const engine::AnimatorController> ShippedController(const std::string& name) {
+    static engine::AnimatorLibrary library;
+    if (library.size() == 0) {
+        std::string error;
+        EXPECT_TRUE(library.LoadFile(std::string(RUNNER_SOURCE_DIR) + "/content/clips.json", error)) << error;
+    }
+    return library.Find(name);
+}
 
 }  // namespace widgettest

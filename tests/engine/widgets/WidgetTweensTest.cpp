@@ -7,20 +7,8 @@
 #include "tests/engine/widgets/WidgetFixture.h"
 
 using namespace engine;
+using widgettest::ShippedController;
 using widgettest::WidgetScene;
-
-namespace {
-
-std::shared_ptr<const AnimatorController> ShippedController(const std::string& name) {
-    static AnimatorLibrary library;
-    if (library.size() == 0) {
-        std::string error;
-        EXPECT_TRUE(library.LoadFile(std::string(RUNNER_SOURCE_DIR) + "/content/clips.json", error)) << error;
-    }
-    return library.Find(name);
-}
-
-}  // namespace
 
 TEST(WidgetTweens, ADialogOpensAndClosesOnUnscaledTimeWhileTheGameIsPaused) {
     WidgetScene scene;
