@@ -1,13 +1,36 @@
 // Task progress: counted reports add to a task of the current page and complete it at its goal.
 #include "game/core/TaskData.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <string>
+#include <vector>
+
+#include "game/core/Modules.h"
+#include "game/core/SaveLoadData.h"
 
 namespace {
 
 bool ValidTask(int index) {
     return index >= 0 && index < TaskData::kTaskCount;
 }
+
+// The guarded text of the key, or the fallback when it is missing or fails its check.
+std::string LoadOr(const std::string& key, const char* fallback) {
+    std::string text = SaveLoadData::LoadData(key, true);
+    return text.empty() ? fallback : text;
+}
+
+// A saved progress value ("3", "12.5"); anything else reads as no progress.
+float ParseProgress(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
+}
+
+// The tasks whose progress is saved, counted with HandleTaskSave.
+constexpr int kSavedTasks[] = {95, 114};
 
 }  // namespace
 
@@ -60,4 +83,14 @@ void TaskData::UpdateTaskDone(int indexTask) {
         if (slot == 0) return;
     if (pageTask < maxPage) ++pageTask;
     listTask.fill(0);
+}
+
+void TaskData::LoadDataTask() {
+    // a page beyond the last one would leave every task counted as done
+    pageTask = std::clamp(Modules::IntParseFast(LoadOr("SaveTaskPage", "0")), 0, maxPage);
+    const std::vector<std::string> slots = SaveLoadData::SplitList(LoadOr("SaveTaskList", "0;0;0;0;0;0;0;0;0;0"));
+    for (std::size_t i = 0; i < listTask.size(); ++i)
+        listTask[i] = i < slots.size() && Modules::IntParseFast(slots[i]) != 0 ? 1 : 0;
+    for (int task : kSavedTasks)
+        countVar[static_cast<std::size_t>(task)] = ParseProgress(LoadOr("SaveTask" + std::to_string(task), "0"));
 }

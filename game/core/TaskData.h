@@ -27,6 +27,8 @@ public:
     // True when the task is not on the current page, else whether its slot is done.
     static bool CheckTaskDone(int index);
     static void UpdateTaskDone(int indexTask);
+    // The saved task state read at start-up: the page, its ten slots and the progress of the saved tasks.
+    static void LoadDataTask();
 
     static inline int pageTask = 0;
     static inline int maxPage = 15;
