@@ -27,7 +27,27 @@ void BM_FrameEmptyObjects(benchmark::State& state) {
     engine.StepFrame();
     for (auto _ : state) engine.StepFrame();
     state.counters["inactive"] = inactive;
+    state.counters["walked"] = static_cast<double>(engine.tree().lastWalkLength(engine::FramePhase::Update));
 }
 BENCHMARK(BM_FrameEmptyObjects)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Destroying a pool-like tree of the argument's count of objects, each with a component, and freeing it at the
+// frame's end: the cost per object should not grow with the tree.
+void BM_TreeTeardown(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject* pool = engine.CreateObject("pool");
+        for (int i = 0; i < count; ++i) engine.CreateObject("o", pool)->AddComponent<EmptyUpdate>();
+        engine.StepFrame();
+        state.ResumeTiming();
+        engine.Destroy(pool);
+        engine.StepFrame();
+    }
+    state.counters["per_object"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TreeTeardown)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

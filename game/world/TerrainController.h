@@ -66,6 +66,9 @@ public:
     // Shows or hides the panel with the world-record distance text.
     std::function<void(bool)> showRecordPanel;
 
+    // The world step moves the chunks before the camera follows the hero, so it takes an early late order.
+    TerrainController() { SetLateOrder(-1); }
+
     void Start() override;
     void LateUpdate() override;
 
