@@ -84,8 +84,12 @@ void BM_WorldStep(benchmark::State& state) {
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / frames;
     state.counters["window"] = static_cast<double>(world.stream->listShowTerrain.size());
-    // every component in the tree, shown or not: the frame loop looks at each one in every phase
-    state.counters["components"] = static_cast<double>(world.engine.tree().componentCount());
+    // every component in the tree, shown or not, against the places the last frame's step walks stepped over
+    const engine::SceneTree& tree = world.engine.tree();
+    state.counters["components"] = static_cast<double>(tree.componentCount());
+    state.counters["walked"] = static_cast<double>(tree.lastWalkLength(engine::FramePhase::Fixed) +
+                                                   tree.lastWalkLength(engine::FramePhase::Update) +
+                                                   tree.lastWalkLength(engine::FramePhase::Late));
 }
 BENCHMARK(BM_WorldStep)->Unit(benchmark::kMicrosecond);
 

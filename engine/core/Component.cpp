@@ -1,4 +1,4 @@
-// Component helpers: enable switching, timers and routines that belong to this component.
+// Component helpers: enable switching, late order, timers and routines that belong to this component.
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
@@ -12,22 +12,18 @@ Component::~Component() = default;
 Transform& Component::transform() const { return owner_->transform(); }
 Engine& Component::engine() const { return owner_->engine(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled || destroyed_) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy()) return;
-    if (enabled) {
-        enabledCalled_ = true;
-        OnEnable();
-        if (!destroyed_ && awoken_) engine().tree().QueueStart(*this);
-    } else if (enabledCalled_) {
-        enabledCalled_ = false;
-        OnDisable();
-    }
+    if (enabled) owner_->tree().EnableComponent(*this);
+    else owner_->tree().DisableComponent(*this);
+}
+
+void Component::SetLateOrder(int order) {
+    if (order == lateOrder_) return;
+    lateOrder_ = order;
+    if (owner_) owner_->tree().Reorder(*this);
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> call) {

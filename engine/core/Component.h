@@ -1,10 +1,12 @@
 // Base of every behaviour attached to an object, with its lifecycle calls, timers and routines.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/FramePhase.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
@@ -32,8 +34,14 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    // Inline beside GameObject, which it reads.
+    inline bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
+
+    // Order among late steps: lower runs first, equal orders run in attach order. A change made during the late
+    // step takes effect from the next one.
+    int lateOrder() const { return lateOrder_; }
+    void SetLateOrder(int order);
 
     // Lifecycle calls, overridden as needed.
     virtual void Awake() {}
@@ -72,7 +80,12 @@ public:
 private:
     friend class SceneTree;
     friend class GameObject;
+    friend class PhaseList;
     GameObject* owner_ = nullptr;
+    uint64_t attachSerial_ = 0;  // attach order, which every step walk keeps
+    int lateOrder_ = 0;
+    int32_t phaseSlots_[kFramePhaseCount] = {-1, -1, -1};  // place in each step's walk list, -1 when not in it
+    uint8_t phases_ = kEveryPhase;                          // the steps this class overrides; all when not known
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

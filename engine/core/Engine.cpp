@@ -51,9 +51,11 @@ void Engine::StepFrame() { StepFrame(backend_->NextFrameSeconds()); }
 //      contact and trigger events (the systems' OnFixedStep);
 //   3. Update of every active component;
 //   4. due timers, then resumed routines;
-//   5. LateUpdate of every active component;
+//   5. LateUpdate of every active component, lower late orders first;
 //   6. render (the systems' OnRender);
 //   7. objects destroyed during the frame are freed, a requested scene is loaded.
+// Pending Start calls run before each of the steps, so a component starts before its first step. Each step walks
+// its own list of running components (SceneTree::Walk): hidden objects cost nothing.
 void Engine::StepFrame(double frameSeconds) {
     const float unscaled = static_cast<float>(std::clamp(frameSeconds, 0.0, double(config_.maxFrameSeconds)));
     time_.unscaledDeltaTime = unscaled;
@@ -77,7 +79,7 @@ void Engine::StepFrame(double frameSeconds) {
         accumulator_ -= step;
         time_.fixedTime += step;
         ++time_.fixedStepCount;
-        tree_.ForEachActive([](Component& c) { c.FixedUpdate(); });
+        tree_.Walk(FramePhase::Fixed, [](Component& c) { c.FixedUpdate(); });
         for (auto& s : systems_) s->OnFixedStep(*this, time_.fixedDeltaTime);
         tree_.RunPendingStarts();
         ++steps;
@@ -88,7 +90,7 @@ void Engine::StepFrame(double frameSeconds) {
 
     // 3. frame step
     tree_.RunPendingStarts();
-    tree_.ForEachActive([](Component& c) { c.Update(); });
+    tree_.Walk(FramePhase::Update, [](Component& c) { c.Update(); });
 
     // 4. timers and routines
     RunScheduledDestroys();
@@ -96,7 +98,8 @@ void Engine::StepFrame(double frameSeconds) {
     routines_.ResumeDue();
 
     // 5. late step
-    tree_.ForEachActive([](Component& c) { c.LateUpdate(); });
+    tree_.RunPendingStarts();
+    tree_.Walk(FramePhase::Late, [](Component& c) { c.LateUpdate(); });
 
     // 6. render
     for (auto& s : systems_) s->OnRender(*this);

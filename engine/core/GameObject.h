@@ -57,10 +57,12 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->phases_ = PhasesOverriddenBy<T, Component>();
         T* raw = component.get();
         AttachComponent(std::move(component));
         return raw;
     }
+    // One attached here without its type known takes part in every step.
     Component* AttachComponent(std::unique_ptr<Component> component);
     template <class T>
     T* GetComponent() const {
@@ -118,6 +120,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
 
 template <class T>
 T* Component::GetComponent() const {

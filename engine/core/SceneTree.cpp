@@ -3,6 +3,7 @@
 #include "engine/core/SceneTree.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -33,13 +34,20 @@ GameObject* SceneTree::CreateObject(std::string name, GameObject* parent) {
 }
 
 void SceneTree::AddComponent(Component& component) {
+    if (component.owner_->destroyed_) {
+        // an object on its way out takes no new component: it is never woken and goes with its object
+        component.destroyed_ = true;
+        return;
+    }
     registry_.Add(component);
-    components_.push_back(&component);
+    component.attachSerial_ = nextAttachSerial_++;
+    ++liveComponents_;
     if (component.owner_->activeInHierarchy()) Activate(component);
 }
 
 void SceneTree::Activate(Component& c) {
-    if (c.destroyed_) return;
+    // a call made while the object was being shown may have hidden it again
+    if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -49,16 +57,15 @@ void SceneTree::Activate(Component& c) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
-    QueueStart(c);
-}
-
-void SceneTree::QueueStart(Component& c) {
-    if (c.started_ || c.destroyed_ || c.queuedToStart_) return;
-    c.queuedToStart_ = true;
-    pendingStart_.push_back(&c);
+    if (!c.IsActiveAndEnabled()) return;
+    if (c.started_) JoinSteps(c);
+    else QueueStart(c);
 }
 
 void SceneTree::Deactivate(Component& c) {
+    // a call made while the object was being hidden may have shown it again
+    if (c.destroyed_ || c.owner_->activeInHierarchy()) return;
+    LeaveSteps(c);
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
         c.OnDisable();
@@ -67,18 +74,58 @@ void SceneTree::Deactivate(Component& c) {
     engine_.routines().StopAll(&c);
 }
 
+void SceneTree::EnableComponent(Component& c) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+    if (!c.IsActiveAndEnabled()) return;
+    if (c.started_) JoinSteps(c);
+    else if (c.awoken_) QueueStart(c);
+}
+
+void SceneTree::DisableComponent(Component& c) {
+    LeaveSteps(c);
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+void SceneTree::Reorder(Component& c) {
+    if (List(FramePhase::Late).Contains(c)) List(FramePhase::Late).MarkUnsorted();
+}
+
+void SceneTree::JoinSteps(Component& c) {
+    for (int p = 0; p < kFramePhaseCount; ++p) {
+        const auto phase = static_cast<FramePhase>(p);
+        if (c.phases_ & PhaseBit(phase)) List(phase).Join(c);
+    }
+}
+
+void SceneTree::LeaveSteps(Component& c) {
+    for (PhaseList& list : steps_) list.Leave(c);
+}
+
+void SceneTree::QueueStart(Component& c) {
+    if (c.started_ || c.destroyed_ || c.queuedToStart_) return;
+    c.queuedToStart_ = true;
+    pendingStart_.push_back(&c);
+}
+
 void SceneTree::RunPendingStarts() {
     if (pendingStart_.empty()) return;
     // Starts may queue more components; those wait for the next call. A component that is inactive or disabled
-    // now leaves the list and is queued again when it is activated or enabled.
-    startingNow_.swap(pendingStart_);
-    for (Component* c : startingNow_) {
+    // now leaves the queue and is queued again when it is activated or enabled. The batch has its own buffer, so
+    // a Start that runs pending starts itself does not upset this walk.
+    SnapshotLease batch(*this);
+    batch.components.assign(pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.clear();
+    for (Component* c : batch.components) {
         c->queuedToStart_ = false;
         if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
+        if (c->IsActiveAndEnabled()) JoinSteps(*c);
     }
-    startingNow_.clear();
 }
 
 SceneTree::SnapshotLevel& SceneTree::EnterSnapshotLevel() {
@@ -94,36 +141,29 @@ SceneTree::SnapshotLease::~SnapshotLease() {
 
 void SceneTree::RetireComponent(Component& c) {
     if (c.destroyed_) return;
+    LeaveSteps(c);
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
         c.OnDisable();
     }
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    LeaveSteps(c);  // in case its last calls showed it again
     engine_.timers().CancelAll(&c);
     engine_.routines().StopAll(&c);
     registry_.Remove(c);
-    RemoveFromList(c);
-    std::erase(pendingStart_, &c);
-}
-
-void SceneTree::RemoveFromList(Component& c) {
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) {
-        *it = nullptr;
-        hasNulls_ = true;
-    }
+    --liveComponents_;
+    if (c.queuedToStart_) pendingStartHasDestroyed_ = true;
 }
 
 void SceneTree::DestroySubtree(GameObject& object) {
     if (object.destroyed_) return;
     // children first go quiet with their parent, then every component hears OnDestroy
-    std::vector<Component*> comps;
-    for (auto& c : object.components_) comps.push_back(c.get());
-    for (Component* c : comps) RetireComponent(*c);
-    std::vector<GameObject*> kids;
-    for (auto& k : object.children_) kids.push_back(k.get());
-    for (GameObject* k : kids) DestroySubtree(*k);
+    SnapshotLease snapshot(*this);
+    for (auto& c : object.components_) snapshot.components.push_back(c.get());
+    for (auto& k : object.children_) snapshot.objects.push_back(k.get());
+    for (Component* c : snapshot.components) RetireComponent(*c);
+    for (GameObject* k : snapshot.objects) DestroySubtree(*k);
     object.destroyed_ = true;
     object.activeInHierarchy_ = false;
     registry_.Remove(object);
@@ -131,10 +171,11 @@ void SceneTree::DestroySubtree(GameObject& object) {
 
 std::unique_ptr<GameObject> SceneTree::Detach(GameObject& object) {
     auto& list = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == list.end()) return nullptr;
+    // searched from the back: a tree torn down last child first finds each at once
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](const auto& p) { return p.get() == &object; });
+    if (it == list.rend()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     object.parent_ = nullptr;
     return owned;
 }
@@ -164,10 +205,23 @@ void SceneTree::MarkPersistent(GameObject* object) {
 }
 
 void SceneTree::DestroyNonPersistent() {
-    std::vector<GameObject*> doomed;
+    SnapshotLease doomed(*this);
     for (auto& r : roots_)
-        if (!r->persistent_) doomed.push_back(r.get());
-    for (GameObject* r : doomed) Destroy(r);
+        if (!r->persistent_) doomed.objects.push_back(r.get());
+    for (GameObject* r : doomed.objects) {
+        if (r->destroyed_) continue;
+        DestroySubtree(*r);
+        // one moved under another object meanwhile leaves that object's children
+        if (r->parent_)
+            if (std::unique_ptr<GameObject> owned = Detach(*r)) deadObjects_.push_back(std::move(owned));
+    }
+    // the roots leave in one pass, so a scene of many roots goes in linear time
+    size_t kept = 0;
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        if (roots_[i]->destroyed_) deadObjects_.push_back(std::move(roots_[i]));
+        else if (kept++ != i) roots_[kept - 1] = std::move(roots_[i]);
+    }
+    roots_.resize(kept);
 }
 
 GameObject* SceneTree::Find(std::string_view name) const {
@@ -183,14 +237,10 @@ GameObject* SceneTree::Find(std::string_view name) const {
     return nullptr;
 }
 
-size_t SceneTree::componentCount() const {
-    return static_cast<size_t>(std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
-}
-
 void SceneTree::FreeDestroyed() {
-    if (hasNulls_) {
-        std::erase(components_, nullptr);
-        hasNulls_ = false;
+    if (pendingStartHasDestroyed_) {
+        std::erase_if(pendingStart_, [](const Component* c) { return c->destroyed_; });
+        pendingStartHasDestroyed_ = false;
     }
     deadComponents_.clear();
     // freeing may run destructors that touch the tree; swap first
@@ -242,6 +292,9 @@ GameObject* SceneTree::CloneNode(const GameObject& original, GameObject* parent,
         if (c->destroyed_) continue;
         std::unique_ptr<Component> cc = c->Clone();
         Component* raw = cc.get();
+        // a copy is of the original's class and keeps its place among late steps
+        raw->phases_ = c->phases_;
+        raw->lateOrder_ = c->lateOrder_;
         copy->AttachComponent(std::move(cc));
         map.emplace_back(c.get(), raw);
     }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FramePhase.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Registry.h"
 
 namespace engine {
@@ -40,17 +42,20 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     // First active object with the name, depth first over the roots in order.
     GameObject* Find(std::string_view name) const;
-    size_t componentCount() const;
+    // Attached components that are not destroyed, shown or not.
+    size_t componentCount() const { return liveComponents_; }
 
-    // Frame phases: each call goes to the components that are active and enabled when it is reached.
+    // Frame phases. Start runs before a component's first step. A step walks only the started, active and enabled
+    // components whose class overrides it; one that joins during a walk waits for the next walk, one that leaves
+    // is not called again.
     void RunPendingStarts();
     template <class F>
-    void ForEachActive(F&& call) {
-        // a snapshot, so components added or removed by a call do not upset the walk
-        snapshot_.assign(components_.begin(), components_.end());
-        for (Component* c : snapshot_)
-            if (c && c->IsActiveAndEnabled()) call(*c);
+    void Walk(FramePhase phase, F&& call) {
+        List(phase).Walk(call);
     }
+    // Components in a step's walk list, and the places its last walk stepped over: for tests and benchmarks.
+    size_t runningCount(FramePhase phase) const { return List(phase).size(); }
+    size_t lastWalkLength(FramePhase phase) const { return List(phase).lastWalkLength(); }
     void FreeDestroyed();
 
     // Snapshot buffers for walks that tolerate changes made by the calls they make. One pair per nesting level,
@@ -84,7 +89,13 @@ private:
     void AddComponent(Component& component);
     void Activate(Component& component);
     void Deactivate(Component& component);
-    void RemoveFromList(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void Reorder(Component& component);
+    void JoinSteps(Component& component);
+    void LeaveSteps(Component& component);
+    PhaseList& List(FramePhase phase) { return steps_[static_cast<size_t>(phase)]; }
+    const PhaseList& List(FramePhase phase) const { return steps_[static_cast<size_t>(phase)]; }
     void DestroySubtree(GameObject& object);
     void RetireComponent(Component& component);
     std::unique_ptr<GameObject> Detach(GameObject& object);
@@ -94,16 +105,17 @@ private:
     Engine& engine_;
     Registry registry_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;  // every attached component, in order; nulls compacted at frame end
-    std::vector<Component*> snapshot_;
+    PhaseList steps_[kFramePhaseCount] = {PhaseList(FramePhase::Fixed), PhaseList(FramePhase::Update),
+                                          PhaseList(FramePhase::Late)};
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> startingNow_;
     std::deque<SnapshotLevel> snapshotLevels_;  // a deque keeps each level in place as deeper ones are added
     size_t snapshotDepth_ = 0;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     uint64_t nextObjectId_ = 1;
-    bool hasNulls_ = false;
+    uint64_t nextAttachSerial_ = 1;
+    size_t liveComponents_ = 0;
+    bool pendingStartHasDestroyed_ = false;  // destroyed ones leave the queue before they are freed
 };
 
 }  // namespace engine

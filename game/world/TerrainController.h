@@ -60,6 +60,9 @@ public:
     // World units the track has come towards the hero since the run's reset, whatever moved it (speed, boosts).
     float distanceRun = 0.0f;
 
+    // The world step moves the chunks before the camera follows the hero, so it takes an early late order.
+    TerrainController() { SetLateOrder(-1); }
+
     void Start() override;
     void LateUpdate() override;
 

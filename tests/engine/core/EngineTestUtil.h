@@ -39,7 +39,10 @@ public:
         ++updates;
         Note("Update");
     }
-    void FixedUpdate() override { ++fixedUpdates; }
+    void FixedUpdate() override {
+        ++fixedUpdates;
+        Note("FixedUpdate");
+    }
     void LateUpdate() override {
         ++lateUpdates;
         Note("LateUpdate");
