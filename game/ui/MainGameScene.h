@@ -2,7 +2,7 @@
 // page's input. Until the menu exists a run starts at once.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -10,6 +10,7 @@ class GameObject;
 }
 
 class AutoPlayer;
+class ContentPaths;
 class CreatePoolTerrains;
 class HeroController;
 class MainGameSceneDirector;
@@ -28,15 +29,15 @@ public:
         TerrainController* stream = nullptr;
         MainGameSceneDirector* director = nullptr;
         AutoPlayer* bot = nullptr;
+        // Why the content was refused, on one line; the other parts are then empty.
+        std::string refused;
     };
 
-    // Builds the scene from a content folder (holding terrain/, heroes/hero.json and clips.json), with the
-    // built-in bot playing when asked, and starts a run. On a refused file logs why and returns empty parts.
-    static Parts Build(engine::Engine& engine, const std::filesystem::path& content, bool autoplay);
-    // The content folder found beside the working folder or above the program; empty if none.
-    static std::filesystem::path FindContent();
-    // The scene as the program loads it.
-    static void BuildScene(engine::Engine& engine, bool autoplay);
+    // Builds the scene from the run's content (terrain, hero and clips), with the built-in bot playing when
+    // asked, and starts a run. On a refused file logs why and returns empty parts with `refused` set.
+    static Parts Build(engine::Engine& engine, const ContentPaths& content, bool autoplay);
+    // The scene as the program loads it; returns why its content was refused, or nothing.
+    static std::string BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay);
     // Starts a run the way the main page will: run values cleared, play state, the hero's restart, a fresh window.
     static void StartRun(const Parts& parts);
     // World units run in the scene's current run; 0 without the scene.

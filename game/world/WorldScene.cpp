@@ -2,11 +2,11 @@
 #include "game/world/WorldScene.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ContentLocator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextureBuilder.h"
+#include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 #include "game/world/ChangeHeightFog.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -14,6 +14,7 @@
 #include "game/world/RotateSkyBox.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainSet.h"
+#include "game/world/TerrainValidator.h"
 
 namespace fs = std::filesystem;
 
@@ -60,21 +61,25 @@ void SetUpLook(engine::Engine& engine) {
 
 }  // namespace
 
-fs::path WorldScene::FindContent() {
-    return engine::ContentLocator::Find(fs::path("content") / "terrain" / TerrainLoader::kScenesFile).parent_path();
-}
-
-WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& content) {
+WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terrain) {
     SetUpLook(engine);
     Parts parts;
     engine::GameObject* poolObject = engine.CreateObject("PoolTerrains");
     engine.DontDestroyOnLoad(poolObject);
     Modules::poolTerrains.Reset(poolObject);
     parts.pool = poolObject->AddComponent<CreatePoolTerrains>();
-    TerrainLoadResult loaded = fs::is_directory(content) ? TerrainLoader::LoadDirectory(content)
-                                                         : TerrainLoader::LoadPackage(content);
-    if (!loaded.set) engine.log().Info("terrain content not read: " + loaded.error);
-    else if (parts.pool->TakeTemplateSet(*loaded.set)) parts.pool->StartLoading();
+    std::error_code ec;
+    TerrainLoadResult loaded = fs::is_directory(terrain, ec) ? TerrainLoader::LoadDirectory(terrain)
+                                                             : TerrainLoader::LoadPackage(terrain);
+    std::vector<std::string> problems;
+    if (!loaded.set) {
+        parts.refused = loaded.error;
+        engine.log().Info("terrain content not read: " + loaded.error);
+    } else if (parts.pool->TakeTemplateSet(*loaded.set, &problems)) {
+        parts.pool->StartLoading();
+    } else {
+        parts.refused = TerrainValidator::Refusal(problems);
+    }
 
     engine::GameObject* cameraObject = engine.CreateObject("MainCamera");
     cameraObject->transform().SetPosition({0.0f, 5.0f, -8.0f});
@@ -97,12 +102,13 @@ WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& cont
     return parts;
 }
 
-void WorldScene::BuildScene(engine::Engine& engine) {
-    const fs::path content = FindContent();
-    Parts parts = Build(engine, content);
+std::string WorldScene::BuildScene(engine::Engine& engine, const ContentPaths& content) {
+    Parts parts = Build(engine, content.Terrain());
+    if (!parts.refused.empty()) return parts.refused;
     // the whole pool now, so that the first frame already shows the track
     parts.pool->BuildAll();
     Modules::gameGuide = "NO";
     Modules::statusGame = StatusGame::play;
     parts.stream->ResetTerrain();
+    return {};
 }

@@ -6,10 +6,11 @@
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
 #include "game/showcase/HeroFixture.h"
+#include "tests/game/core/BuildContent.h"
 
 TEST(HeroFixtureScene, TheScriptedRunChangesLanesAndJumpsUntilThePlayerTakesOver) {
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>());
-    HeroFixture::BuildScene(engine);
+    ASSERT_EQ(HeroFixture::BuildScene(engine, BuildContent()), "");
     auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
     ASSERT_NE(hero, nullptr);
     bool leftLane = false, jumped = false;

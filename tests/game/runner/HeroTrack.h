@@ -12,6 +12,7 @@
 #include "game/runner/HeroController.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/ui/PageMainGame.h"
+#include "tests/game/core/BuildContent.h"
 
 struct HeroTrack {
     engine::HeadlessBackend* backend = nullptr;
@@ -24,7 +25,7 @@ struct HeroTrack {
         backend = owned.get();
         engine = std::make_unique<engine::Engine>(std::move(owned));
         std::string error;
-        if (!fixture.Build(*engine, RUNNER_SOURCE_DIR, error)) ADD_FAILURE() << error;
+        if (!fixture.Build(*engine, BuildContent(), error)) ADD_FAILURE() << error;
     }
 
     // The global record outlives a track, so each case of a table starts from the run's defaults.

@@ -13,6 +13,7 @@
 #include "game/ui/MainGameScene.h"
 #include "game/ui/MainGameSceneDirector.h"
 #include "game/world/TerrainController.h"
+#include "tests/game/core/BuildContent.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct MainGameRun {
         auto b = std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, glm::vec2(540.0f, 960.0f));
         backend = b.get();
         engine = std::make_unique<engine::Engine>(std::move(b));
-        parts = MainGameScene::Build(*engine, std::string(RUNNER_SOURCE_DIR) + "/content", false);
+        parts = MainGameScene::Build(*engine, BuildContent(), false);
     }
     HeroController& hero() const { return *parts.controller; }
     glm::vec3 HeroAt() const { return parts.hero->transform().position(); }

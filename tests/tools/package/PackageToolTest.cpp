@@ -54,8 +54,10 @@ TEST(PackageTool, RefusesABrokenFolderAndWritesNothing) {
     std::string stdOut, stdErr;
     EXPECT_EQ(PackageTool::Run({"build", dir.string(), out.string()}, stdOut, stdErr), 1);
     EXPECT_FALSE(fs::exists(out));
-    EXPECT_NE(stdErr.find("template \"water\", root: TerrainInformation.lengthTerrain"), std::string::npos) << stdErr;
-    EXPECT_NE(stdErr.find("percentRan"), std::string::npos) << stdErr;
+    // one line: the first problem, and how many more there are
+    EXPECT_EQ(stdErr.find("terrain_package: template \"water\", root: TerrainInformation.lengthTerrain"), 0u) << stdErr;
+    EXPECT_NE(stdErr.find("(and 1 more problem)\n"), std::string::npos) << stdErr;
+    EXPECT_EQ(stdErr.find('\n'), stdErr.size() - 1) << stdErr;
 }
 
 TEST(PackageTool, RefusesAPackageThatIsNotOne) {
@@ -66,7 +68,7 @@ TEST(PackageTool, RefusesAPackageThatIsNotOne) {
     }
     std::string stdOut, stdErr;
     EXPECT_EQ(PackageTool::Run({"check", file.string()}, stdOut, stdErr), 1);
-    EXPECT_NE(stdErr.find("not valid JSON"), std::string::npos) << stdErr;
+    EXPECT_NE(stdErr.find("terrainsdata.json: line 1, column 1: syntax error"), std::string::npos) << stdErr;
     EXPECT_EQ(PackageTool::Run({"build", "only-one-arg"}, stdOut, stdErr), 2);
     EXPECT_EQ(PackageTool::Run({"build", "a", "b", "--version", "x1"}, stdOut, stdErr), 2);
 }
