@@ -30,14 +30,26 @@ struct Codes {
     std::map<std::string, int64_t> nodes;  // code -> nodes one instance builds
 };
 
+std::string SceneName(size_t index, const TerrainSceneDef& scene) {
+    return "scene " + std::to_string(index) + " (" + JsonBrief(scene.name) + "): ";
+}
+
+// A scene over the cap is reported once here and left out of the checks that walk its codes.
+bool CheckSceneSizes(const TerrainSet& set, std::vector<std::string>& problems) {
+    bool fit = true;
+    for (size_t i = 0; i < set.scenes.size() && problems.size() < TerrainValidator::kMaxProblems; ++i)
+        if (set.scenes[i].codes.size() > TerrainValidator::kMaxCodesPerScene) {
+            problems.push_back(SceneName(i, set.scenes[i]) + "lists " + std::to_string(set.scenes[i].codes.size()) +
+                               " codes, more than the " + std::to_string(TerrainValidator::kMaxCodesPerScene) +
+                               " a scene may hold");
+            fit = false;
+        }
+    return fit;
+}
+
 void CheckScene(size_t index, const TerrainSceneDef& scene, const Codes& codes, std::vector<std::string>& problems) {
-    const std::string where = "scene " + std::to_string(index) + " (" + JsonBrief(scene.name) + "): ";
+    const std::string where = SceneName(index, scene);
     if (scene.codes.empty()) problems.push_back(where + "has no codes");
-    if (scene.codes.size() > TerrainValidator::kMaxCodesPerScene) {
-        problems.push_back(where + "lists " + std::to_string(scene.codes.size()) + " codes, more than the " +
-                           std::to_string(TerrainValidator::kMaxCodesPerScene) + " a scene may hold");
-        return;
-    }
     const std::set<std::string> own(scene.codes.begin(), scene.codes.end());
     for (const std::string& code : own) {
         if (!codes.owner.count(code)) {
@@ -122,7 +134,7 @@ std::vector<std::string> TerrainValidator::Validate(const TerrainSet& set) {
 
     if (set.scenes.empty()) problems.push_back("the set has no scenes");
     if (set.ScenesOf(SceneFamily::normal).empty()) problems.push_back("the set needs at least one normal scene");
-    if (PoolFits(set, codes, problems))
+    if (CheckSceneSizes(set, problems) && PoolFits(set, codes, problems))
         for (size_t i = 0; i < set.scenes.size() && problems.size() < kMaxProblems; ++i)
             CheckScene(i, set.scenes[i], codes, problems);
     if (problems.size() > kMaxProblems) problems.resize(kMaxProblems);
