@@ -27,7 +27,7 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
     }
     clip.name = name;
     if (!j.contains("length") || !IsClipNumber(j["length"]) || j["length"].get<float>() <= 0) {
-        error = where + ": \"length\" must be a number of seconds above 0";
+        error = where + ": \"length\" must be a number of seconds above 0, at most 1000000";
         return false;
     }
     clip.length = j["length"].get<float>();
@@ -37,7 +37,7 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
         return false;
     }
     if (j.contains("speed") && (!IsClipNumber(j["speed"]) || j["speed"].get<float>() <= 0)) {
-        error = where + ": \"speed\" must be a number above 0";
+        error = where + ": \"speed\" must be a number above 0, at most 1000000";
         return false;
     }
     clip.speed = j.value("speed", 1.0f);

@@ -9,6 +9,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Quoted(const fs::path& path) {
+    std::string quoted = "\"";
+    quoted += path.string();
+    quoted += '"';
+    return quoted;
+}
+
 bool Holds(const fs::path& dir, const fs::path& marker) {
     std::error_code ec;
     return fs::is_regular_file(dir / marker, ec);
@@ -38,16 +45,16 @@ std::optional<ContentRoot> ContentRoot::Resolve(const fs::path& programFolder, c
     const std::optional<ContentRoot> own = FromProgram(programFolder, marker);
     if (chosen.empty()) {
         if (!own)
-            error = "no content folder beside the program or above it (in \"" + programFolder.string() + "\")";
+            error = "no content folder beside the program or above it (in " + Quoted(programFolder) + ")";
         return own;
     }
     std::error_code ec;
     if (!fs::is_directory(chosen, ec)) {
-        error = "\"" + chosen.string() + "\" is not a folder";
+        error = Quoted(chosen) + " is not a folder";
         return std::nullopt;
     }
     if (!Holds(chosen, marker)) {
-        error = "\"" + chosen.string() + "\" is not a content folder: it has no " + marker.string();
+        error = Quoted(chosen) + " is not a content folder: it has no " + marker.string();
         return std::nullopt;
     }
     return ContentRoot{chosen, own ? own->generated : chosen};
