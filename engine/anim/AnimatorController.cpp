@@ -2,10 +2,10 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/ContentFile.h"
 
 namespace engine {
 
@@ -160,8 +160,17 @@ bool ReadController(const std::string& name, const json& j, AnimatorController& 
 }  // namespace
 
 bool AnimatorLibrary::LoadJson(const std::string& text, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    return ContentFile::ParseJson(text, "animators", root, error) && LoadDocument(root, error);
+}
+
+bool AnimatorLibrary::LoadFile(const std::string& path, std::string& error) {
+    json root;
+    return ContentFile::ReadJson(path, root, error) && LoadDocument(root, error);
+}
+
+bool AnimatorLibrary::LoadDocument(const json& root, std::string& error) {
+    if (!root.is_object()) {
         error = "animators: the file is not a JSON object";
         return false;
     }
@@ -170,23 +179,18 @@ bool AnimatorLibrary::LoadJson(const std::string& text, std::string& error) {
         error = "animators: \"animators\" must be an object of name to controller";
         return false;
     }
-    for (const auto& [name, j] : root["animators"].items()) {
-        AnimatorController c;
-        if (!ReadController(name, j, c, error)) return false;
-        Add(std::move(c));
-    }
-    return true;
-}
-
-bool AnimatorLibrary::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "animators: cannot read " + path;
+    try {
+        for (const auto& [name, j] : root["animators"].items()) {
+            AnimatorController c;
+            if (!ReadController(name, j, c, error)) return false;
+            Add(std::move(c));
+        }
+    } catch (const json::exception& e) {
+        // a value of the wrong type somewhere the reader assumed one: refused, never thrown at the caller
+        error = std::string("animators: a value has the wrong type (") + e.what() + ")";
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return LoadJson(buffer.str(), error);
+    return true;
 }
 
 void AnimatorLibrary::Add(AnimatorController controller) {

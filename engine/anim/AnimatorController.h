@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 
@@ -67,6 +69,8 @@ public:
     size_t size() const { return controllers_.size(); }
 
 private:
+    bool LoadDocument(const nlohmann::json& root, std::string& error);
+
     std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
 };
 

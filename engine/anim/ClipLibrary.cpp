@@ -2,16 +2,22 @@
 #include "engine/anim/ClipLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/ContentFile.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
+
+// Seconds and speed factors: finite, and far inside a float's range so that sums of them stay finite too.
+bool IsClipNumber(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= 1e6;
+}
 
 bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::string& error) {
     const std::string where = "clip \"" + name + "\"";
@@ -20,8 +26,8 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
         return false;
     }
     clip.name = name;
-    if (!j.contains("length") || !j["length"].is_number() || j["length"].get<float>() <= 0) {
-        error = where + ": \"length\" must be a number of seconds above 0";
+    if (!j.contains("length") || !IsClipNumber(j["length"]) || j["length"].get<float>() <= 0) {
+        error = where + ": \"length\" must be a number of seconds above 0, at most 1000000";
         return false;
     }
     clip.length = j["length"].get<float>();
@@ -30,8 +36,8 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
         error = where + ": \"wrap\" is \"" + wrap + "\"; use \"once\", \"loop\" or \"clamp\"";
         return false;
     }
-    if (j.contains("speed") && (!j["speed"].is_number() || j["speed"].get<float>() <= 0)) {
-        error = where + ": \"speed\" must be a number above 0";
+    if (j.contains("speed") && (!IsClipNumber(j["speed"]) || j["speed"].get<float>() <= 0)) {
+        error = where + ": \"speed\" must be a number above 0, at most 1000000";
         return false;
     }
     clip.speed = j.value("speed", 1.0f);
@@ -41,7 +47,7 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
             return false;
         }
         for (const json& e : j["events"]) {
-            if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
+            if (!e.is_object() || !e.contains("time") || !IsClipNumber(e["time"]) || !e.contains("name") ||
                 !e["name"].is_string()) {
                 error = where + ": each event needs a number \"time\" and a text \"name\"";
                 return false;
@@ -63,8 +69,27 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
 }  // namespace
 
 bool ClipLibrary::LoadJson(const std::string& text, std::string& error) {
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    return ContentFile::ParseJson(text, "clips", root, error) && LoadDocument(root, error);
+}
+
+bool ClipLibrary::LoadFile(const std::string& path, std::string& error) {
+    json root;
+    return ContentFile::ReadJson(path, root, error) && LoadDocument(root, error);
+}
+
+bool ClipLibrary::LoadDocument(const json& root, std::string& error) {
+    try {
+        return ReadDocument(root, error);
+    } catch (const json::exception& e) {
+        // a value of the wrong type somewhere the reader assumed one: refused, never thrown at the caller
+        error = std::string("clips: a value has the wrong type (") + e.what() + ")";
+        return false;
+    }
+}
+
+bool ClipLibrary::ReadDocument(const json& root, std::string& error) {
+    if (!root.is_object()) {
         error = "clips: the file is not a JSON object";
         return false;
     }
@@ -102,17 +127,6 @@ bool ClipLibrary::LoadJson(const std::string& text, std::string& error) {
         }
     }
     return true;
-}
-
-bool ClipLibrary::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "clips: cannot read " + path;
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return LoadJson(buffer.str(), error);
 }
 
 void ClipLibrary::Add(AnimationClip clip) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/anim/AnimationClip.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ public:
     // Reads {"clips": {name: {length, wrap, speed, events}}, "sets": {name: [clip, ...]}}.
     // On a refused file returns false and sets error to the clip and field at fault and what is accepted.
     bool LoadJson(const std::string& text, std::string& error);
+    // The file through the content reader (regular files only, size and nesting capped).
     bool LoadFile(const std::string& path, std::string& error);
 
     void Add(AnimationClip clip);
@@ -25,6 +28,9 @@ public:
     const std::map<std::string, std::vector<std::string>>& sets() const { return sets_; }
 
 private:
+    bool LoadDocument(const nlohmann::json& root, std::string& error);
+    bool ReadDocument(const nlohmann::json& root, std::string& error);
+
     std::map<std::string, AnimationClip> clips_;
     std::map<std::string, std::vector<std::string>> sets_;
 };

@@ -3,14 +3,22 @@
 
 #include <sndfile.h>
 
+#include "engine/platform/ContentFile.h"
+
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
     : name_(std::move(name)), sampleRate_(sampleRate), channels_(channels), samples_(std::move(samples)) {}
 
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string name, std::string& error) {
+    // opened by the content reader, so a FIFO or a device in the sound folder is refused instead of read forever
+    const int fd = ContentFile::OpenRegular(path, error);
+    if (fd < 0) {
+        error = "audio: " + error;
+        return nullptr;
+    }
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
     if (!file) {
         error = "audio: cannot open " + path + ": " + sf_strerror(nullptr);
         return nullptr;

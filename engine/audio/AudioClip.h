@@ -14,7 +14,8 @@ class AudioClip : public Tracked {
 public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
 
-    // Decodes a sound file (WAV, FLAC, Ogg) with libsndfile; null with error set when it cannot.
+    // Decodes a sound file (WAV, FLAC, Ogg) with libsndfile; null with error set when it cannot. Only regular
+    // files are opened.
     static std::unique_ptr<AudioClip> Load(const std::string& path, std::string name, std::string& error);
 
     const std::string& name() const { return name_; }

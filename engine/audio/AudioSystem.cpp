@@ -2,13 +2,10 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OpenAlOutput.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/ContentLocator.h"
 
 namespace engine {
 
@@ -25,7 +22,7 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, AudioConfig config)
-    : engine_(engine), folder_(config.clipFolder.empty() ? LocateClipFolder() : config.clipFolder) {
+    : engine_(engine), folder_(config.clipFolder) {
     if (config.openDevice) {
         std::string error;
         output_ = OpenAlOutput::Open(error);
@@ -40,21 +37,14 @@ AudioSystem::~AudioSystem() {
     output_.reset();
 }
 
-std::string AudioSystem::LocateClipFolder() {
-    if (const char* env = std::getenv("RUNNER_SOUND_DIR"); env && *env) return env;
-    // the build writes the synthesized sounds to <build>/content/sounds, found before the recipes in the sources
-    const std::filesystem::path found = ContentLocator::Find("content/sounds");
-    return found.empty() ? "content/sounds" : found.string();
-}
-
 Handle<AudioClip> AudioSystem::LoadClip(const std::string& name) {
     if (Handle<AudioClip> known = FindClip(name)) return known;
     if (!IsPlainName(name)) {
         engine_.log().Info("audio: \"" + name + "\" is not a clip name; use letters, digits, '_' and '-'");
         return {};
     }
-    std::string error;
-    auto clip = AudioClip::Load(folder_ + "/" + name + ".wav", name, error);
+    std::string error = "audio: no sound folder; \"" + name + "\" cannot be loaded";
+    auto clip = folder_.empty() ? nullptr : AudioClip::Load(folder_ + "/" + name + ".wav", name, error);
     if (!clip) {
         if (!missingLogged_[name]) engine_.log().Info(error);
         missingLogged_[name] = true;

@@ -20,7 +20,7 @@ class Engine;
 struct AudioConfig {
     // Headless runs open no device; sources still keep their state, so tests can see what plays.
     bool openDevice = true;
-    // Where LoadClip looks for "<name>.wav"; empty means LocateClipFolder().
+    // Where LoadClip looks for "<name>.wav" (the program hands in its content's sound folder); empty loads none.
     std::string clipFolder;
     float masterVolume = 1;
 };
@@ -41,8 +41,6 @@ public:
     Handle<AudioClip> AddClip(std::unique_ptr<AudioClip> clip);
     Handle<AudioClip> FindClip(const std::string& name) const;
     const std::string& clipFolder() const { return folder_; }
-    // RUNNER_SOUND_DIR when set, else "content/sounds" beside the program's folder, else "./content/sounds".
-    static std::string LocateClipFolder();
 
     void SetMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }

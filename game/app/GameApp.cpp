@@ -20,12 +20,17 @@
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
+#include "game/world/TerrainSet.h"
 #include "game/world/WorldScene.h"
 
 // The test scenes, each chosen by its flag; a new test scene adds its row here.
 const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
     static const std::vector<TestScene> scenes = {
-        {RenderDemo::kSceneName, &LaunchOptions::demo, &RenderDemo::Build},
+        {RenderDemo::kSceneName, &LaunchOptions::demo,
+         [](engine::Engine& e, const ContentPaths&) {
+             RenderDemo::Build(e);
+             return std::string();
+         }},
         {HeroFixture::kSceneName, &LaunchOptions::fixture, &HeroFixture::BuildScene},
         {Gallery::kSceneName, &LaunchOptions::gallery, &Gallery::Build},
         {WorldScene::kSceneName, &LaunchOptions::world, &WorldScene::BuildScene},
@@ -35,6 +40,7 @@ const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
 
 GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     GameLayers::Register();
+    ResolveContent();
     engine::EngineConfig config;
     config.seed = options_.seed;
     std::unique_ptr<engine::Backend> backend;
@@ -55,6 +61,7 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     // sources keep their state in every run; only a window run opens the sound device
     engine::AudioConfig audio;
     audio.openDevice = !engine_->backend().IsHeadless();
+    if (contentError_.empty()) audio.clipFolder = content_.Sounds().string();
     engine_->AddSystem<engine::AudioSystem>(*engine_, audio);
     RegisterScenes();
     // Every saved value is read from the data folder before the first scene runs.
@@ -64,6 +71,29 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
         // a scene the content lacks falls back to the first one when the track is laid
         Modules::indexTypeTerrain = *options_.trackScene;
         Modules::indexRunTerrain = 0;
+    }
+}
+
+void GameApp::ResolveContent() {
+    std::string error;
+    const auto root = engine::ContentRoot::Resolve(engine::ContentRoot::ProgramFolder(), options_.content,
+                                                   ContentPaths::kMarker, error);
+    if (!root) {
+        // a folder named on the command line is a bad flag value; a program without content is a broken install
+        contentExitCode_ = options_.content.empty() ? 1 : 2;
+        contentError_ = options_.content.empty() ? error + "; name one with --content DIR" : "--content: " + error;
+        return;
+    }
+    content_ = ContentPaths(*root);
+    if (!options_.trackScene) return;
+    const TerrainLoadResult scenes = TerrainLoader::LoadScenes(content_.Terrain());
+    if (!scenes.set) {
+        contentExitCode_ = 1;
+        contentError_ = scenes.error;
+    } else if (static_cast<size_t>(*options_.trackScene) >= scenes.set->scenes.size()) {
+        contentExitCode_ = 2;
+        contentError_ = "--track-scene " + std::to_string(*options_.trackScene) + ": the track has " +
+                        std::to_string(scenes.set->scenes.size()) + " scenes, numbered from 0";
     }
 }
 
@@ -83,10 +113,11 @@ GameApp::~GameApp() {
 
 void GameApp::RegisterScenes() {
     engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
-    engine_->RegisterScene(MainGameScene::kSceneName, [autoplay = options_.autoplay](engine::Engine& e) {
-        MainGameScene::BuildScene(e, autoplay);
+    engine_->RegisterScene(MainGameScene::kSceneName, [this](engine::Engine& e) {
+        sceneError_ = MainGameScene::BuildScene(e, content_, options_.autoplay);
     });
-    for (const TestScene& t : TestScenes()) engine_->RegisterScene(t.name, t.build);
+    for (const TestScene& t : TestScenes())
+        engine_->RegisterScene(t.name, [this, build = t.build](engine::Engine& e) { sceneError_ = build(e, content_); });
 }
 
 std::string GameApp::FirstScene() const {
@@ -118,6 +149,10 @@ bool GameApp::WriteScreenshot(const std::string& path) {
 }
 
 int GameApp::Run() {
+    if (!contentError_.empty()) {
+        std::fprintf(stderr, "play: %s\n", contentError_.c_str());
+        return contentExitCode_;
+    }
     if (!startError_.empty()) {
         std::fprintf(stderr, "play: %s (try --headless)\n", startError_.c_str());
         return 1;
@@ -132,6 +167,11 @@ int GameApp::Run() {
         if (secondsLimit > 0 && engine_->time().unscaledTime >= secondsLimit) break;
         if (engine_->quitRequested()) break;
         engine_->StepFrame();
+        // shipped content that is refused ends the run with its reason instead of an empty track
+        if (!sceneError_.empty()) {
+            std::fprintf(stderr, "play: %s\n", sceneError_.c_str());
+            return 1;
+        }
         stats.Mark(engine_->backend().WallSeconds());
         if (renderer_ && engine_->input().GetKeyDown(engine::Key::F12)) {
             std::error_code ec;

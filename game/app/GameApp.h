@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ContentPaths.h"
 #include "game/core/LaunchOptions.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     std::string SummaryLine() const;
 
 private:
+    // Finds the run's one content folder (--content, the build tree or the install folder) and checks the flags
+    // that depend on it; on failure sets contentError_ and the exit code Run returns.
+    void ResolveContent();
     void RegisterScenes();
     void AddRenderSystems();
     // The scene a run starts with: a test scene by flag, else the game's.
@@ -35,7 +39,8 @@ private:
     struct TestScene {
         const char* name;
         bool LaunchOptions::*flag;
-        void (*build)(engine::Engine&);
+        // builds the scene from the run's content; returns why the content was refused, or nothing
+        std::string (*build)(engine::Engine&, const ContentPaths&);
     };
     static const std::vector<TestScene>& TestScenes();
 
@@ -43,4 +48,9 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     engine::Renderer* renderer_ = nullptr;
     std::string startError_;
+    ContentPaths content_;
+    std::string contentError_;
+    int contentExitCode_ = 0;
+    // Set by a scene whose content was refused: the run stops with it.
+    std::string sceneError_;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/HeroController.h"
@@ -18,27 +19,22 @@
 #include "game/world/TerrainController.h"
 #include "game/world/WorldScene.h"
 
-namespace fs = std::filesystem;
-
-fs::path MainGameScene::FindContent() {
-    const fs::path terrain = WorldScene::FindContent();
-    return terrain.empty() ? fs::path() : terrain.parent_path();
-}
-
-MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const fs::path& content, bool autoplay) {
+MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentPaths& content, bool autoplay) {
     // the chunks' colliders join the physics world as they are built, so it comes first
     if (!engine.GetSystem<engine::PhysicsWorld>()) engine.AddSystem<engine::PhysicsWorld>();
-    const WorldScene::Parts world = WorldScene::Build(engine, content / "terrain");
+    const WorldScene::Parts world = WorldScene::Build(engine, content.Terrain());
+    Parts failed;
+    failed.refused = world.refused;
+    if (!failed.refused.empty()) return failed;
     // the whole pool now, so that the first frame already shows the track
     world.pool->BuildAll();
 
-    std::string error;
     engine::ClipLibrary clips;
     HeroTemplate heroTemplate;
-    if (!clips.LoadFile((content / "clips.json").string(), error) ||
-        !heroTemplate.LoadFile((content / "heroes" / "hero.json").string(), error)) {
-        engine.log().Info("main game: " + error);
-        return {};
+    if (!clips.LoadFile(content.Clips().string(), failed.refused) ||
+        !heroTemplate.LoadFile(content.Hero().string(), failed.refused)) {
+        engine.log().Info("main game: " + failed.refused);
+        return failed;
     }
     Parts parts;
     parts.pool = world.pool;
@@ -76,13 +72,8 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const fs::path
     return parts;
 }
 
-void MainGameScene::BuildScene(engine::Engine& engine, bool autoplay) {
-    const fs::path content = FindContent();
-    if (content.empty()) {
-        engine.log().Info("main game: no content folder with terrain/scenes.json found");
-        return;
-    }
-    Build(engine, content, autoplay);
+std::string MainGameScene::BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay) {
+    return Build(engine, content, autoplay).refused;
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // input and the roles a run needs. Until the menu exists a run starts at once.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -11,6 +11,7 @@ class GameObject;
 
 class AutoPlayer;
 class CameraController;
+class ContentPaths;
 class CreatePoolTerrains;
 class HeroController;
 class MainGameRun;
@@ -30,15 +31,15 @@ public:
         CameraController* camera = nullptr;
         MainGameRun* run = nullptr;
         AutoPlayer* bot = nullptr;
+        // Why the content was refused, on one line; the other parts are then empty.
+        std::string refused;
     };
 
-    // Builds the scene from a content folder (holding terrain/, heroes/hero.json and clips.json), with the
-    // built-in bot playing when asked, and starts a run. On a refused file logs why and returns empty parts.
-    static Parts Build(engine::Engine& engine, const std::filesystem::path& content, bool autoplay);
-    // The content folder found beside the working folder or above the program; empty if none.
-    static std::filesystem::path FindContent();
-    // The scene as the program loads it.
-    static void BuildScene(engine::Engine& engine, bool autoplay);
+    // Builds the scene from the run's content (terrain, hero and clips), with the built-in bot playing when
+    // asked, and starts a run. On a refused file logs why and returns empty parts with `refused` set.
+    static Parts Build(engine::Engine& engine, const ContentPaths& content, bool autoplay);
+    // The scene as the program loads it; returns why its content was refused, or nothing.
+    static std::string BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay);
     // World units run in the scene's current run, and the runs that ended in a crash; 0 without the scene.
     static float DistanceRun();
     static int Crashes();

@@ -1,35 +1,31 @@
 // Flag parsing for the game program.
 #include "game/core/LaunchOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 
 namespace {
 
-bool ParseInt(const std::string& s, int64_t& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
-}
-
+// Plain decimal digits only: no sign, space, hex prefix or anything after the number.
 bool ParseUnsigned(const std::string& s, uint64_t& out) {
-    if (s.empty() || s[0] == '-') return false;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
+// A decimal number such as 5, 2.5, .5 or 1e2, written out whole: no sign, space, hex or trailing text.
 bool ParseSeconds(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out) && out > 0;
+    if (s.empty() || !(std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '.')) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out > 0;
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
     size_t x = s.find('x');
     if (x == std::string::npos) return false;
-    int64_t a = 0, b = 0;
-    if (!ParseInt(s.substr(0, x), a) || !ParseInt(s.substr(x + 1), b)) return false;
+    uint64_t a = 0, b = 0;
+    if (!ParseUnsigned(s.substr(0, x), a) || !ParseUnsigned(s.substr(x + 1), b)) return false;
     if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
@@ -41,7 +37,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* LaunchOptions::Usage() {
     return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
            "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
-           "[--track-scene N] [--server URL] [--offline]";
+           "[--track-scene N] [--content DIR] [--server URL] [--offline]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +47,11 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 error = "play: " + a + " needs a value";
+                return false;
+            }
+            // an empty value would quietly mean the default (a folder, a server): it is refused instead
+            if (args[i + 1].empty()) {
+                error = "play: " + a + " needs a value, not an empty one";
                 return false;
             }
             out = args[++i];
@@ -66,13 +67,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         else if (a == "--world") o.world = true;
         else if (a == "--offline") o.offline = true;
         else if (a == "--frames") {
-            int64_t n = 0;
+            uint64_t n = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, n) || n <= 0) {
+            if (!ParseUnsigned(v, n) || n == 0 || n > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
                 error = "play: --frames takes a whole number above 0, not \"" + v + "\"";
                 return std::nullopt;
             }
-            o.frames = n;
+            o.frames = static_cast<int64_t>(n);
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
@@ -94,9 +95,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
         } else if (a == "--track-scene") {
-            int64_t n = 0;
+            uint64_t n = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, n) || n < 0 || n > 999) {
+            if (!ParseUnsigned(v, n) || n > 999) {
                 error = "play: --track-scene takes a scene number from 0 (the first scene of the track), not \"" + v + "\"";
                 return std::nullopt;
             }
@@ -105,6 +106,8 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(o.content)) return std::nullopt;
         } else if (a == "--server") {
             if (!value(o.server)) return std::nullopt;
         } else {

@@ -21,7 +21,11 @@ struct LaunchOptions {
     bool gallery = false;
     bool fixture = false;
     bool world = false;  // the terrain stream test scene
-    std::optional<int> trackScene;  // the run starts in this scene of the track content instead of the saved one
+    // The run starts in this scene of the track content instead of the saved one; the program refuses a scene
+    // the content does not have.
+    std::optional<int> trackScene;
+    // The content folder to read instead of the one beside the program.
+    std::string content;
     std::string server;
     bool offline = false;
 

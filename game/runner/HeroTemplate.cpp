@@ -1,8 +1,7 @@
 // Reads hero templates and builds hero objects from them.
 #include "game/runner/HeroTemplate.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/ContentFile.h"
 #include "game/core/GameLayers.h"
 #include "game/runner/HeroController.h"
 
@@ -79,11 +79,16 @@ const std::pair<const char*, ClipField> kClips[] = {
     {"aniFallMagnet", &HeroController::aniFallMagnet},
 };
 
+// Sizes, places, masses and tunings: finite and far inside a float's range, so that nothing derived overflows.
+bool IsHeroNumber(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= 1e4;
+}
+
 bool ReadVec3(const json& node, const char* field, glm::vec3& out, const std::string& where, std::string& error) {
     if (!node.contains(field)) return true;
     const json& v = node[field];
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-        error = where + "." + field + ": expected three numbers, e.g. [0, 1.5, 0]";
+    if (!v.is_array() || v.size() != 3 || !IsHeroNumber(v[0]) || !IsHeroNumber(v[1]) || !IsHeroNumber(v[2])) {
+        error = where + "." + field + ": expected three numbers from -10000 to 10000, e.g. [0, 1.5, 0]";
         return false;
     }
     out = glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
@@ -99,9 +104,18 @@ bool HeroTemplate::IsTuningField(const std::string& field) {
 }
 
 bool HeroTemplate::LoadJson(const std::string& text, std::string& error) {
+    json root;
+    return engine::ContentFile::ParseJson(text, "hero template", root, error) && LoadDocument(root, error);
+}
+
+bool HeroTemplate::LoadFile(const std::string& path, std::string& error) {
+    json root;
+    return engine::ContentFile::ReadJson(path, root, error) && LoadDocument(root, error);
+}
+
+bool HeroTemplate::LoadDocument(const json& root, std::string& error) {
     GameLayers::Register();
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    if (!root.is_object()) {
         error = "hero template: not a JSON object";
         return false;
     }
@@ -115,7 +129,7 @@ bool HeroTemplate::LoadJson(const std::string& text, std::string& error) {
     }
     if (root.contains("rigidBody")) {
         const json& body = root["rigidBody"];
-        if (body.contains("mass") && body["mass"].is_number()) mass = body["mass"].get<float>();
+        if (body.contains("mass") && IsHeroNumber(body["mass"])) mass = body["mass"].get<float>();
         if (body.contains("freezeRotation") && body["freezeRotation"].is_boolean())
             freezeRotation = body["freezeRotation"].get<bool>();
         if (mass <= 0.0f) {
@@ -149,25 +163,14 @@ bool HeroTemplate::LoadJson(const std::string& text, std::string& error) {
                 error = "hero template.tuning." + field + ": no such tuning field (e.g. \"speedMoveLeftRight\")";
                 return false;
             }
-            if (!entry.is_object() || !entry.contains("value") || !entry["value"].is_number()) {
-                error = "hero template.tuning." + field + ": expected {\"value\": number, \"why\": text}";
+            if (!entry.is_object() || !entry.contains("value") || !IsHeroNumber(entry["value"])) {
+                error = "hero template.tuning." + field + ": expected {\"value\": number from -10000 to 10000, \"why\": text}";
                 return false;
             }
             tuning[field] = entry["value"].get<float>();
         }
     }
     return true;
-}
-
-bool HeroTemplate::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "hero template: cannot read " + path;
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadJson(text.str(), error);
 }
 
 void HeroTemplate::ApplyTuning(HeroController& hero) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class ClipLibrary;
@@ -30,6 +31,7 @@ public:
 
     // On a refused file returns false and sets error to the field at fault and what is accepted.
     bool LoadJson(const std::string& text, std::string& error);
+    // The file through the content reader (regular files only, size and nesting capped).
     bool LoadFile(const std::string& path, std::string& error);
 
     // Builds the hero at the origin: body and controller on the root, the collider and ray point as children,
@@ -40,4 +42,7 @@ public:
     void ApplyTuning(HeroController& hero) const;
     static void FillClips(HeroController& hero, const engine::ClipLibrary& clips);
     static bool IsTuningField(const std::string& field);
+
+private:
+    bool LoadDocument(const nlohmann::json& root, std::string& error);
 };

@@ -2,12 +2,10 @@
 #include "game/showcase/Gallery.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/ContentLocator.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -16,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiOverlay.h"
 #include "engine/widgets/UiSystem.h"
+#include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 
 using namespace engine;
@@ -43,11 +42,7 @@ const char* Gallery::SampleLine(int language) {
     return language >= 0 && language < FontLibrary::kLanguages ? kSamples[language] : kSamples[0];
 }
 
-std::string Gallery::ClipsFile() {
-    return engine::ContentLocator::Find("content/clips.json").string();
-}
-
-void Gallery::Build(Engine& engine) {
+std::string Gallery::Build(Engine& engine, const ContentPaths& content) {
     UiOverlay::Install(engine);
     GameObject* root = engine.CreateObject("Gallery");
     auto* canvas = root->AddComponent<Canvas>();
@@ -91,7 +86,7 @@ void Gallery::Build(Engine& engine) {
     AddControls(engine, *canvas, root);
     AddListAndModel(engine, *canvas, root);
     AddScratchCard(*canvas);
-    AddPanel(engine, *canvas);
+    return AddPanel(engine, *canvas, content.Clips().string());
 }
 
 void Gallery::AddLanguages(Canvas& canvas, GameObject*) {

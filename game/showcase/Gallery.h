@@ -10,11 +10,14 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
+class ContentPaths;
+
 class Gallery {
 public:
     static constexpr const char* kSceneName = "Gallery";
 
-    static void Build(engine::Engine& engine);
+    // Returns why the content (the popup's animator in the clips file) was refused, or nothing.
+    static std::string Build(engine::Engine& engine, const ContentPaths& content);
 
     // The sample line of a language (its name, a menu text and a coloured word).
     static const char* SampleLine(int language);
@@ -24,7 +27,5 @@ private:
     static void AddControls(engine::Engine& engine, engine::Canvas& canvas, engine::GameObject* parent);
     static void AddListAndModel(engine::Engine& engine, engine::Canvas& canvas, engine::GameObject* parent);
     static void AddScratchCard(engine::Canvas& canvas);
-    static void AddPanel(engine::Engine& engine, engine::Canvas& canvas);
-    // content/clips.json, found from the working folder or beside the program; empty when nowhere.
-    static std::string ClipsFile();
+    static std::string AddPanel(engine::Engine& engine, engine::Canvas& canvas, const std::string& clipsFile);
 };

@@ -123,7 +123,7 @@ void Gallery::AddScratchCard(Canvas& canvas) {
         surface->EraseAt({x, r.y + r.height * (0.5f + 0.25f * std::sin(x * 0.05f))});
 }
 
-void Gallery::AddPanel(Engine& engine, Canvas& canvas) {
+std::string Gallery::AddPanel(Engine& engine, Canvas& canvas, const std::string& clipsFile) {
     GameObject* panel = canvas.CreateWidget("Popup");
     panel->GetComponent<RectTransform>()->Place({0.5f, 0}, {300, 70}, {0, 22}, {0.5f, 0});
     panel->AddComponent<Image>()->color = {0.98f, 0.98f, 1, 0.95f};
@@ -139,14 +139,14 @@ void Gallery::AddPanel(Engine& engine, Canvas& canvas) {
 
     AnimatorLibrary library;
     std::string error;
-    const std::string file = ClipsFile();
-    std::shared_ptr<const AnimatorController> controller;
-    if (!file.empty() && library.LoadFile(file, error)) controller = library.Find("Dialog");
+    if (!library.LoadFile(clipsFile, error)) return error;
+    std::shared_ptr<const AnimatorController> controller = library.Find("Dialog");
     if (!controller) {
-        engine.log().Info("gallery: no \"Dialog\" animator in content/clips.json (" + error + "); the popup stays open");
-        return;
+        engine.log().Info("gallery: no \"Dialog\" animator in " + clipsFile + "; the popup stays open");
+        return {};
     }
     auto* animator = panel->AddComponent<Animator>();
     animator->SetController(controller);
     if (auto* motion = canvas.gameObject().GetComponent<GalleryMotion>()) motion->popup = Handle<Animator>(animator);
+    return {};
 }

@@ -1,8 +1,7 @@
 // Builds the hero's test track from its fixture file.
 #include "game/showcase/HeroFixture.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,8 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/ContentFile.h"
+#include "game/core/ContentPaths.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/CameraController.h"
@@ -25,21 +26,13 @@ using nlohmann::json;
 
 namespace {
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::stringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return true;
-}
-
 bool ReadVec3(const json& node, const char* field, glm::vec3& out) {
     if (!node.contains(field)) return true;
     const json& v = node[field];
     if (!v.is_array() || v.size() != 3) return false;
+    // places and sizes far inside a float's range
     for (const json& n : v)
-        if (!n.is_number()) return false;
+        if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > 1e4) return false;
     out = glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
     return true;
 }
@@ -47,19 +40,25 @@ bool ReadVec3(const json& node, const char* field, glm::vec3& out) {
 }
 
 bool HeroFixture::BuildTrack(engine::Engine& engine, const std::string& trackFile, std::string& error) {
-    std::string text;
-    if (!ReadText(trackFile, text)) {
-        error = "fixture track: cannot read " + trackFile;
+    json root;
+    if (!engine::ContentFile::ReadJson(trackFile, root, error)) return false;
+    if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array()) {
+        error = trackFile + ": expected {\"objects\": [...]}";
         return false;
     }
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.contains("objects") || !root["objects"].is_array()) {
-        error = "fixture track: expected {\"objects\": [...]}";
+    try {
+        return BuildPieces(engine, root["objects"], error);
+    } catch (const json::exception& e) {
+        // a value of the wrong type where a piece reads one: refused, never thrown at the caller
+        error = trackFile + ": a value has the wrong type (" + e.what() + ")";
         return false;
     }
+}
+
+bool HeroFixture::BuildPieces(engine::Engine& engine, const json& objects, std::string& error) {
     engine::GameObject* track = engine.CreateObject("FixtureTrack");
     std::map<engine::GameObject*, std::string> crossroadsChunks;
-    for (const json& node : root["objects"]) {
+    for (const json& node : objects) {
         const std::string name = node.value("name", std::string());
         const std::string where = "fixture track object \"" + name + "\"";
         engine::GameObject* piece = engine.CreateObject(name, track);
@@ -118,9 +117,8 @@ bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, co
     return true;
 }
 
-bool HeroFixture::Build(engine::Engine& engine, const std::string& sourceDir, std::string& error) {
-    return Build(engine, sourceDir + "/tests/fixtures/track/track.json", sourceDir + "/content/heroes/hero.json",
-                 sourceDir + "/content/clips.json", error);
+bool HeroFixture::Build(engine::Engine& engine, const ContentPaths& content, std::string& error) {
+    return Build(engine, content.Track().string(), content.Hero().string(), content.Clips().string(), error);
 }
 
 engine::GameObject* HeroFixture::Find(const std::string& name) const {

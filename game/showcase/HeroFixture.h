@@ -5,12 +5,14 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class Engine;
 class GameObject;
 }
 
+class ContentPaths;
 class HeroController;
 class MainGameRun;
 class PageMainGame;
@@ -28,21 +30,21 @@ public:
     // heroFile with the clips of clipsFile, and the main page. On a refused file sets error and returns false.
     bool Build(engine::Engine& engine, const std::string& trackFile, const std::string& heroFile,
                const std::string& clipsFile, std::string& error);
-    // Builds from the files under a source tree (content/ and tests/fixtures/track/).
-    bool Build(engine::Engine& engine, const std::string& sourceDir, std::string& error);
+    // Builds from the run's content: its test track, hero and clips.
+    bool Build(engine::Engine& engine, const ContentPaths& content, std::string& error);
     // A track piece by name, or null.
     engine::GameObject* Find(const std::string& name) const;
     // Starts a run the way the main page does: play state, then the hero's restart.
     void StartRun();
 
     // The window scene: the track and a jointed figure drawn, a light and a following camera, a run started.
-    static void BuildScene(engine::Engine& engine);
-    // The folder holding content/ and tests/fixtures/, looked for from the working folder and the program's.
-    static std::string FindSourceDir();
+    // Returns why the content was refused, or nothing.
+    static std::string BuildScene(engine::Engine& engine, const ContentPaths& content);
     // Gives the pieces and the hero something to draw.
     void BuildLook(engine::Engine& engine);
 
 private:
     bool BuildTrack(engine::Engine& engine, const std::string& trackFile, std::string& error);
+    bool BuildPieces(engine::Engine& engine, const nlohmann::json& objects, std::string& error);
     std::map<std::string, engine::GameObject*> pieces_;
 };

@@ -1,11 +1,9 @@
 // The test track as a window scene: meshes for its pieces, the hero's figure, light, sky and camera.
 #include "game/showcase/HeroFixture.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ContentLocator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
@@ -35,12 +33,6 @@ struct Kit {
     }
 };
 
-}
-
-std::string HeroFixture::FindSourceDir() {
-    // the source tree is the folder that holds the test track
-    const std::filesystem::path track = engine::ContentLocator::Find("tests/fixtures/track");
-    return track.empty() ? "." : track.parent_path().parent_path().parent_path().string();
 }
 
 void HeroFixture::BuildLook(engine::Engine& engine) {
@@ -89,12 +81,12 @@ void HeroFixture::BuildLook(engine::Engine& engine) {
     light->cullingMask = GameLayers::LitMask();
 }
 
-void HeroFixture::BuildScene(engine::Engine& engine) {
+std::string HeroFixture::BuildScene(engine::Engine& engine, const ContentPaths& content) {
     auto fixture = std::make_shared<HeroFixture>();
     std::string error;
-    if (!fixture->Build(engine, FindSourceDir(), error)) {
+    if (!fixture->Build(engine, content, error)) {
         engine.log().Info("hero fixture: " + error);
-        return;
+        return error;
     }
     auto* director = fixture->hero->AddComponent<HeroFixtureDirector>();
     director->fixture = fixture;
@@ -108,4 +100,5 @@ void HeroFixture::BuildScene(engine::Engine& engine) {
     camera->backgroundColor = {0.81f, 0.91f, 0.97f, 1.0f};
     director->camera = cameraObject;
     fixture->StartRun();
+    return {};
 }

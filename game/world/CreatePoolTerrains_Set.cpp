@@ -9,11 +9,12 @@
 bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std::string>* problems) {
     std::vector<std::string> found = TerrainValidator::Validate(set);
     if (!found.empty()) {
-        engine().log().Info("terrain set refused (" + std::to_string(found.size()) + " problems), first: " + found.front());
+        engine().log().Info("terrain set refused: " + TerrainValidator::Refusal(found));
         if (problems) *problems = std::move(found);
         return false;
     }
     ClearPool();
+    // the copy walks each document recursively, which is safe only because the validator bounded their depth
     set_ = std::make_shared<const TerrainSet>(set);
     BuildPrototypes();
     listSceneTerrain.clear();

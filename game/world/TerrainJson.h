@@ -12,6 +12,15 @@ inline std::string JsonText(const nlohmann::json& object, const char* key, const
     return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+// A short form of a value for a one-line message: numbers, booleans and short strings as written, else its kind.
+inline std::string JsonBrief(const nlohmann::json& v) {
+    constexpr size_t kLongest = 40;
+    if (v.is_array()) return "a list";
+    if (v.is_object()) return "an object";
+    if (v.is_string() && v.get_ref<const std::string&>().size() > kLongest) return "a long string";
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 // The member at key, or an empty object.
 inline nlohmann::json JsonObject(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return nlohmann::json::object();

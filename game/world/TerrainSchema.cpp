@@ -19,6 +19,7 @@
 #include "game/world/PlaneFly.h"
 #include "game/world/RotateQuads.h"
 #include "game/world/TerrainInformation.h"
+#include "game/world/TerrainJson.h"
 #include "game/world/TrapController.h"
 
 using nlohmann::json;
@@ -79,6 +80,8 @@ ComponentSchema Def(const char* type, std::vector<FieldSchema> fields) {
 }
 
 using K = FieldKind;
+
+static_assert(TerrainSchema::kMaxMagnitude == 10000, "the kind names and messages quote the bound");
 
 std::vector<ComponentSchema> MakeTable() {
     using TI = TerrainInformation;
@@ -158,14 +161,10 @@ std::vector<ComponentSchema> MakeTable() {
     return t;
 }
 
-bool IsFiniteNumber(const json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
-}
-
 bool IsVector(const json& v, size_t n) {
     if (!v.is_array() || v.size() != n) return false;
     for (const json& e : v)
-        if (!IsFiniteNumber(e)) return false;
+        if (!TerrainSchema::IsBoundedNumber(e)) return false;
     return true;
 }
 
@@ -243,8 +242,8 @@ const char* TerrainSchema::KindName(FieldKind kind) {
     switch (kind) {
         case K::boolean: return "true or false";
         case K::integer: return "a whole number";
-        case K::number: return "a number";
-        case K::positive: return "a number above 0";
+        case K::number: return "a number from -10000 to 10000";
+        case K::positive: return "a number above 0, at most 10000";
         case K::percent: return "a whole number from 0 to 100";
         case K::text: return "a string";
         case K::texts: return "a list of strings";
@@ -260,23 +259,35 @@ const char* TerrainSchema::KindName(FieldKind kind) {
     return "?";
 }
 
+bool TerrainSchema::IsBoundedNumber(const json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= kMaxMagnitude;
+}
+
+bool TerrainSchema::IsWholeNumberIn(const json& v, int64_t lo, int64_t hi) {
+    if (!v.is_number_integer()) return false;
+    // an unsigned value beyond the signed range would wrap into it if read as signed
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        return false;
+    const int64_t n = v.get<int64_t>();
+    return n >= lo && n <= hi;
+}
+
 std::string TerrainSchema::CheckValue(FieldKind kind, const json& v) {
     const std::string expected = std::string("expected ") + KindName(kind);
+    const std::string got = ", got " + JsonBrief(v);
     switch (kind) {
         case K::boolean:
             return v.is_boolean() ? "" : expected;
         case K::integer:
-            return v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                           v.get<int64_t>() <= std::numeric_limits<int32_t>::max()
+            return IsWholeNumberIn(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())
                        ? ""
-                       : expected;
+                       : expected + got;
         case K::number:
-            return IsFiniteNumber(v) ? "" : expected;
+            return IsBoundedNumber(v) ? "" : expected + got;
         case K::positive:
-            return IsFiniteNumber(v) && v.get<double>() > 0 ? "" : expected + ", got " + v.dump();
+            return IsBoundedNumber(v) && v.get<double>() > 0 ? "" : expected + got;
         case K::percent:
-            return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= 100 ? ""
-                                                                                               : expected + ", got " + v.dump();
+            return IsWholeNumberIn(v, 0, 100) ? "" : expected + got;
         case K::text:
             return v.is_string() ? "" : expected;
         case K::texts:
@@ -285,9 +296,9 @@ std::string TerrainSchema::CheckValue(FieldKind kind, const json& v) {
                 if (!e.is_string()) return expected;
             return {};
         case K::vec2:
-            return IsVector(v, 2) ? "" : expected;
+            return IsVector(v, 2) ? "" : expected + " of numbers from -10000 to 10000";
         case K::vec3:
-            return IsVector(v, 3) ? "" : expected;
+            return IsVector(v, 3) ? "" : expected + " of numbers from -10000 to 10000";
         case K::reference:
             return v.is_null() || v.is_string() ? "" : expected;
         case K::references:

@@ -1,6 +1,7 @@
 // The typed components a chunk template may carry: each type's fields, how a value is checked and how it is set.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,9 +56,18 @@ class TerrainSchema {
 public:
     TerrainSchema() = delete;
 
+    // The largest magnitude of any number a template turns into a float: lengths, positions, scales, angles,
+    // speeds and times. The shipped track stays under 300; 10000 leaves room to author while a float still
+    // holds sums of thousands of such steps exactly enough, and nothing derived overflows.
+    static constexpr int kMaxMagnitude = 10000;
+
     static const std::vector<ComponentSchema>& Components();
     static const ComponentSchema* Find(std::string_view type);
 
+    // A finite number within kMaxMagnitude.
+    static bool IsBoundedNumber(const nlohmann::json& v);
+    // A whole number from lo to hi, read without wrapping whatever its size.
+    static bool IsWholeNumberIn(const nlohmann::json& v, int64_t lo, int64_t hi);
     // Empty when the value fits the kind, else what is wrong and what would be accepted.
     static std::string CheckValue(FieldKind kind, const nlohmann::json& value);
     // The node ids a reference field's value names (empty for other kinds).

@@ -1,9 +1,10 @@
 // Reading a template set from a content folder or from one package file, and writing the package.
 #include "game/world/TerrainSet.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
 
+#include "engine/platform/ContentFile.h"
 #include "game/world/TerrainJson.h"
 
 using nlohmann::json;
@@ -13,38 +14,19 @@ namespace {
 constexpr const char* kScenesFormat = "terrain-scenes";
 constexpr const char* kPackageFormat = "terrain-package";
 
-// Reads a whole file; false with a message when it cannot be read or is too large.
-bool ReadText(const std::filesystem::path& path, std::string& out, std::string& error) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "cannot read " + path.filename().string();
-        return false;
-    }
-    if (size > TerrainLoader::kMaxPackageBytes) {
-        error = path.filename().string() + " is larger than the allowed " +
-                std::to_string(TerrainLoader::kMaxPackageBytes) + " bytes";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path.filename().string();
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
+// One file of a template folder through the content reader; its error names the file and the place.
+bool ReadJsonFile(const std::filesystem::path& path, json& out, std::string& error) {
+    return engine::ContentFile::ReadJson(path, out, error);
 }
 
-bool ParseJson(std::string_view text, const std::string& what, json& out, std::string& error) {
-    try {
-        out = json::parse(text.begin(), text.end());
-        return true;
-    } catch (const json::exception& e) {
-        error = what + " is not valid JSON: " + e.what();
+// A version is a whole number from 0 to the largest int: anything else would wrap when it is stored.
+bool ReadVersion(const json& v, int& out) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned() ? v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                               : v.get<int64_t>() < 0)
         return false;
-    }
+    out = static_cast<int>(v.get<int64_t>());
+    return true;
 }
 
 // The scenes document: format, version, template names and scenes.
@@ -53,12 +35,9 @@ bool ReadScenes(const json& doc, TerrainSet& set, std::string& error) {
         error = std::string("the scenes document must be an object with \"format\": \"") + kScenesFormat + "\"";
         return false;
     }
-    if (doc.contains("version")) {
-        if (!doc["version"].is_number_integer()) {
-            error = "\"version\" must be a whole number";
-            return false;
-        }
-        set.version = doc["version"].get<int>();
+    if (doc.contains("version") && !ReadVersion(doc["version"], set.version)) {
+        error = "\"version\" must be a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max());
+        return false;
     }
     const json& names = doc.contains("templates") ? doc["templates"] : json();
     if (!names.is_array()) {
@@ -67,7 +46,7 @@ bool ReadScenes(const json& doc, TerrainSet& set, std::string& error) {
     }
     for (const json& n : names) {
         if (!n.is_string() || !TerrainLoader::IsSafeName(n.get<std::string>())) {
-            error = "template name " + n.dump() + " is not accepted: use letters, digits, '_' and '-' only";
+            error = "template name " + JsonBrief(n) + " is not accepted: use letters, digits, '_' and '-' only";
             return false;
         }
         set.templates.push_back({n.get<std::string>(), json()});
@@ -145,21 +124,29 @@ const char* TerrainLoader::FamilyName(SceneFamily family) {
 TerrainLoadResult TerrainLoader::LoadDirectory(const std::filesystem::path& dir) {
     TerrainLoadResult result;
     TerrainSet set;
-    std::string text;
     json doc;
-    if (!ReadText(dir / kScenesFile, text, result.error) || !ParseJson(text, kScenesFile, doc, result.error) ||
-        !ReadScenes(doc, set, result.error))
+    if (!ReadJsonFile(dir / kScenesFile, doc, result.error)) return result;
+    if (!ReadScenes(doc, set, result.error)) {
+        result.error = (dir / kScenesFile).string() + ": " + result.error;
         return result;
-    const auto palettePath = dir / kPaletteFile;
-    if (std::filesystem::exists(palettePath)) {
-        if (!ReadText(palettePath, text, result.error) || !ParseJson(text, kPaletteFile, set.palette, result.error))
-            return result;
     }
-    for (TerrainTemplateDef& t : set.templates) {
-        const std::string file = t.name + kTemplateEnding;
-        if (!ReadText(dir / kChunksFolder / file, text, result.error) ||
-            !ParseJson(text, std::string(kChunksFolder) + "/" + file, t.doc, result.error))
-            return result;
+    const auto palettePath = dir / kPaletteFile;
+    std::error_code ec;
+    if (std::filesystem::exists(palettePath, ec) && !ReadJsonFile(palettePath, set.palette, result.error)) return result;
+    for (TerrainTemplateDef& t : set.templates)
+        if (!ReadJsonFile(dir / kChunksFolder / (t.name + kTemplateEnding), t.doc, result.error)) return result;
+    result.set = std::move(set);
+    return result;
+}
+
+TerrainLoadResult TerrainLoader::LoadScenes(const std::filesystem::path& dir) {
+    TerrainLoadResult result;
+    TerrainSet set;
+    json doc;
+    if (!ReadJsonFile(dir / kScenesFile, doc, result.error)) return result;
+    if (!ReadScenes(doc, set, result.error)) {
+        result.error = (dir / kScenesFile).string() + ": " + result.error;
+        return result;
     }
     result.set = std::move(set);
     return result;
@@ -168,45 +155,47 @@ TerrainLoadResult TerrainLoader::LoadDirectory(const std::filesystem::path& dir)
 TerrainLoadResult TerrainLoader::LoadPackage(const std::filesystem::path& file) {
     TerrainLoadResult result;
     std::string text;
-    if (!ReadText(file, text, result.error)) return result;
-    return ParsePackage(text);
+    if (!engine::ContentFile::Read(file, kMaxPackageBytes, text, result.error)) return result;
+    return ParsePackage(text, file.string());
 }
 
-TerrainLoadResult TerrainLoader::ParsePackage(std::string_view text) {
+TerrainLoadResult TerrainLoader::ParsePackage(std::string_view text, const std::string& name) {
     TerrainLoadResult result;
     if (text.size() > kMaxPackageBytes) {
-        result.error = "the package is larger than the allowed size";
+        result.error = name + ": larger than the " + std::to_string(kMaxPackageBytes) + " bytes a package may hold";
         return result;
     }
     json doc;
-    if (!ParseJson(text, "the package", doc, result.error)) return result;
+    if (!engine::ContentFile::ParseJson(text, name, doc, result.error)) return result;
     if (!doc.is_object() || JsonText(doc, "format", "") != kPackageFormat) {
-        result.error = std::string("not a terrain package: expected \"format\": \"") + kPackageFormat + "\"";
-        return result;
-    }
-    if (!doc.contains("version") || !doc["version"].is_number_integer()) {
-        result.error = "the package needs a whole-number \"version\"";
+        result.error = name + ": not a terrain package: expected \"format\": \"" + kPackageFormat + "\"";
         return result;
     }
     TerrainSet set;
-    if (!doc.contains("scenes") || !ReadScenes(doc["scenes"], set, result.error)) {
-        if (result.error.empty()) result.error = "the package holds no scenes document";
+    if (!doc.contains("version") || !ReadVersion(doc["version"], set.version)) {
+        result.error = name + ": the package needs a \"version\" from 0 to " +
+                       std::to_string(std::numeric_limits<int>::max());
         return result;
     }
-    set.version = doc["version"].get<int>();
-    if (doc.contains("palette")) set.palette = doc["palette"];
-    const json& templates = doc.contains("templates") ? doc["templates"] : json();
-    if (!templates.is_object()) {
-        result.error = "the package needs \"templates\": an object of template name to template";
+    const int version = set.version;
+    if (!doc.contains("scenes") || !ReadScenes(doc["scenes"], set, result.error)) {
+        result.error = name + ": " + (result.error.empty() ? "the package holds no scenes document" : result.error);
+        return result;
+    }
+    set.version = version;
+    if (doc.contains("palette")) set.palette = std::move(doc["palette"]);
+    const auto templates = doc.find("templates");
+    if (templates == doc.end() || !templates->is_object()) {
+        result.error = name + ": the package needs \"templates\": an object of template name to template";
         return result;
     }
     for (TerrainTemplateDef& t : set.templates) {
-        auto it = templates.find(t.name);
-        if (it == templates.end()) {
-            result.error = "the package lists template \"" + t.name + "\" but does not hold it";
+        auto it = templates->find(t.name);
+        if (it == templates->end()) {
+            result.error = name + ": the package lists template \"" + t.name + "\" but does not hold it";
             return result;
         }
-        t.doc = *it;
+        t.doc = std::move(*it);
     }
     result.set = std::move(set);
     return result;

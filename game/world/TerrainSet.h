@@ -50,14 +50,20 @@ public:
     static constexpr const char* kPaletteFile = "palette.json";
     static constexpr const char* kChunksFolder = "chunks";
     static constexpr const char* kTemplateEnding = ".json";
-    // Larger packages are refused before they are parsed.
-    static constexpr size_t kMaxPackageBytes = 64u << 20;
+    // Larger packages are refused before they are parsed: the shipped one is under 2 MB, so 16 MB leaves room
+    // for far more track while its parsed form stays a modest share of a phone's memory. Folder files are read
+    // under the content reader's cap for JSON files.
+    static constexpr size_t kMaxPackageBytes = 16u << 20;
 
-    // dir/scenes.json, dir/palette.json and dir/chunks/<name>.json for each name the scenes file lists.
+    // dir/scenes.json, dir/palette.json and dir/chunks/<name>.json for each name the scenes file lists. Every
+    // file goes through the content reader; an error names the file and the place in it.
     static TerrainLoadResult LoadDirectory(const std::filesystem::path& dir);
+    // dir/scenes.json alone: the scene list and template names, without the templates.
+    static TerrainLoadResult LoadScenes(const std::filesystem::path& dir);
     // One package file as written by the package tool.
     static TerrainLoadResult LoadPackage(const std::filesystem::path& file);
-    static TerrainLoadResult ParsePackage(std::string_view text);
+    // Package text from anywhere (a file, a download); `name` heads the error.
+    static TerrainLoadResult ParsePackage(std::string_view text, const std::string& name = "terrain package");
     // The package text of a set (the tool's output; ParsePackage reads it back).
     static std::string WritePackage(const TerrainSet& set);
 

@@ -2,11 +2,11 @@
 #include "game/world/WorldScene.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/ContentLocator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/TextureBuilder.h"
+#include "game/core/ContentPaths.h"
 #include "game/core/CoreRoles.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
@@ -16,6 +16,7 @@
 #include "game/world/RotateSkyBox.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainSet.h"
+#include "game/world/TerrainValidator.h"
 
 namespace fs = std::filesystem;
 
@@ -63,11 +64,7 @@ void SetUpLook(engine::Engine& engine) {
 
 }  // namespace
 
-fs::path WorldScene::FindContent() {
-    return engine::ContentLocator::Find(fs::path("content") / "terrain" / TerrainLoader::kScenesFile).parent_path();
-}
-
-WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& content) {
+WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terrain) {
     GameLayers::Register();
     SetUpLook(engine);
     Parts parts;
@@ -75,10 +72,18 @@ WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& cont
     engine.DontDestroyOnLoad(poolObject);
     Modules::poolTerrains.Reset(poolObject);
     parts.pool = poolObject->AddComponent<CreatePoolTerrains>();
-    TerrainLoadResult loaded = fs::is_directory(content) ? TerrainLoader::LoadDirectory(content)
-                                                         : TerrainLoader::LoadPackage(content);
-    if (!loaded.set) engine.log().Info("terrain content not read: " + loaded.error);
-    else if (parts.pool->TakeTemplateSet(*loaded.set)) parts.pool->StartLoading();
+    std::error_code ec;
+    TerrainLoadResult loaded = fs::is_directory(terrain, ec) ? TerrainLoader::LoadDirectory(terrain)
+                                                             : TerrainLoader::LoadPackage(terrain);
+    std::vector<std::string> problems;
+    if (!loaded.set) {
+        parts.refused = loaded.error;
+        engine.log().Info("terrain content not read: " + loaded.error);
+    } else if (parts.pool->TakeTemplateSet(*loaded.set, &problems)) {
+        parts.pool->StartLoading();
+    } else {
+        parts.refused = TerrainValidator::Refusal(problems);
+    }
 
     engine::GameObject* cameraObject = engine.CreateObject("MainCamera");
     cameraObject->transform().SetPosition({0.0f, 5.0f, -8.0f});
@@ -101,9 +106,9 @@ WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& cont
     return parts;
 }
 
-void WorldScene::BuildScene(engine::Engine& engine) {
-    const fs::path content = FindContent();
-    Parts parts = Build(engine, content);
+std::string WorldScene::BuildScene(engine::Engine& engine, const ContentPaths& content) {
+    Parts parts = Build(engine, content.Terrain());
+    if (!parts.refused.empty()) return parts.refused;
     // the whole pool now, so that the first frame already shows the track
     parts.pool->BuildAll();
     // the stream's content plays sounds and reports tasks; no hero runs here
@@ -111,4 +116,5 @@ void WorldScene::BuildScene(engine::Engine& engine) {
     Modules::gameGuide = "NO";
     Modules::statusGame = StatusGame::play;
     parts.stream->ResetTerrain();
+    return {};
 }

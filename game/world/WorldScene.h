@@ -9,6 +9,8 @@ namespace engine {
 class Engine;
 }
 
+class ContentPaths;
+
 class CreatePoolTerrains;
 class TerrainController;
 
@@ -21,13 +23,14 @@ public:
     struct Parts {
         CreatePoolTerrains* pool = nullptr;
         TerrainController* stream = nullptr;
+        // Why the terrain content was refused, on one line; empty when the pool took it.
+        std::string refused;
     };
 
-    // The folder with scenes.json: content/terrain beside the working folder or above the program; empty if none.
-    static std::filesystem::path FindContent();
-    // Builds the persistent pool from the folder (or package file) and the stream with its look. A set that is
-    // refused leaves the pool empty and logs why; the stream then has nothing to lay.
-    static Parts Build(engine::Engine& engine, const std::filesystem::path& content);
-    // The test scene: the shipped track streaming towards an empty hero spot at run speed.
-    static void BuildScene(engine::Engine& engine);
+    // Builds the persistent pool from the terrain folder (or a package file) and the stream with its look. A set
+    // that is refused leaves the pool empty and says why in `refused`; the stream then has nothing to lay.
+    static Parts Build(engine::Engine& engine, const std::filesystem::path& terrain);
+    // The test scene: the shipped track streaming towards an empty hero spot at run speed. Returns why the
+    // content was refused, or nothing.
+    static std::string BuildScene(engine::Engine& engine, const ContentPaths& content);
 };

@@ -12,6 +12,7 @@
 #include "game/core/CoreRoles.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
+#include "tests/support/BuildContent.h"
 
 namespace gametest {
 
@@ -63,6 +64,7 @@ struct HeadlessGame {
         engine = std::make_unique<engine::Engine>(std::move(owned), config);
         engine::AudioConfig audio;
         audio.openDevice = false;
+        audio.clipFolder = BuildContent().Sounds().string();
         engine->AddSystem<engine::AudioSystem>(*engine, audio);
     }
 

@@ -9,6 +9,7 @@
 #include "game/runner/HeroController.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/ui/PageMainGame.h"
+#include "tests/support/BuildContent.h"
 #include "tests/support/GameFixture.h"
 
 struct HeroTrack : gametest::HeadlessGame {
@@ -16,7 +17,7 @@ struct HeroTrack : gametest::HeadlessGame {
 
     explicit HeroTrack(glm::vec2 screen = {480.0f, 800.0f}) : HeadlessGame(screen) {
         std::string error;
-        if (!fixture.Build(*engine, RUNNER_SOURCE_DIR, error)) ADD_FAILURE() << error;
+        if (!fixture.Build(*engine, BuildContent(), error)) ADD_FAILURE() << error;
     }
 
     HeroController& hero() { return *fixture.controller; }

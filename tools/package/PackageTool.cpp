@@ -1,7 +1,13 @@
 // Checking and building terrain packages.
 #include "tools/package/PackageTool.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "game/core/Modules.h"
 #include "game/world/TerrainSet.h"
@@ -24,8 +30,53 @@ PackageReport Report(const TerrainLoadResult& loaded) {
 }
 
 TerrainLoadResult Load(const std::filesystem::path& input) {
-    if (std::filesystem::is_directory(input)) return TerrainLoader::LoadDirectory(input);
+    std::error_code ec;
+    if (std::filesystem::is_directory(input, ec)) return TerrainLoader::LoadDirectory(input);
     return TerrainLoader::LoadPackage(input);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<size_t>(wrote);
+    }
+    return true;
+}
+
+// Puts text at output whole or not at all: written to a fresh file beside it, flushed, then renamed over it.
+// Whatever fails, the temporary file goes; an output that is not a regular file (a device, a folder, a link)
+// is never replaced. Returns what went wrong, or nothing.
+std::string WriteWhole(const std::filesystem::path& output, const std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status existing = fs::symlink_status(output, ec);
+    if (fs::exists(existing) && !fs::is_regular_file(existing))
+        return output.string() + " exists and is not a regular file; it is left as it is";
+    const fs::path folder = output.has_parent_path() ? output.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    if (ec) return "cannot make the folder " + folder.string() + ": " + ec.message();
+    constexpr const char* kEnding = ".part";
+    std::string temp = (folder / (output.filename().string() + ".XXXXXX" + kEnding)).string();
+    const int fd = ::mkstemps(temp.data(), static_cast<int>(std::strlen(kEnding)));
+    if (fd < 0) return "cannot write beside " + output.string() + ": " + std::strerror(errno);
+    // readable by the server that hands the package out, like any file the tool writes
+    ::fchmod(fd, 0644);
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temp.c_str());
+        return "cannot write " + output.string() + ": " + std::strerror(written ? errno : writeErrno);
+    }
+    if (::rename(temp.c_str(), output.c_str()) != 0) {
+        const int renameErrno = errno;
+        ::unlink(temp.c_str());
+        return "cannot put " + output.string() + " in place: " + std::strerror(renameErrno);
+    }
+    return {};
 }
 
 std::string Summary(const PackageReport& r) {
@@ -45,28 +96,9 @@ PackageReport PackageTool::Build(const std::filesystem::path& folder, const std:
     if (loaded.set && version) loaded.set->version = *version;
     PackageReport report = Report(loaded);
     if (!report.ok) return report;
-    if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
-    const std::filesystem::path temp = output.string() + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << TerrainLoader::WritePackage(*loaded.set);
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);  // no half-written file is left beside the package
-            report.ok = false;
-            report.problems.push_back("cannot write " + output.filename().string());
-            return report;
-        }
-    }
-    // written whole, then put in place, so a reader never sees half a package
-    std::error_code ec;
-    std::filesystem::rename(temp, output, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
+    if (std::string failed = WriteWhole(output, TerrainLoader::WritePackage(*loaded.set)); !failed.empty()) {
         report.ok = false;
-        report.problems.push_back("cannot write " + output.filename().string() + ": " + ec.message());
+        report.problems.push_back(std::move(failed));
     }
     return report;
 }
@@ -75,9 +107,9 @@ int PackageTool::Run(const std::vector<std::string>& args, std::string& out, std
     const std::string usage =
         "usage: terrain_package check <folder|package>\n"
         "       terrain_package build <folder> <package> [--version N]\n";
+    // one line, the same the game prints for a set it refuses
     auto fail = [&](const PackageReport& r) {
-        err += "refused (" + std::to_string(r.problems.size()) + " problems):\n";
-        for (const std::string& p : r.problems) err += "  " + p + "\n";
+        err += "terrain_package: " + TerrainValidator::Refusal(r.problems) + "\n";
         return 1;
     };
     if (args.size() == 2 && args[0] == "check") {

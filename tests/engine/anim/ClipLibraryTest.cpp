@@ -74,7 +74,11 @@ TEST(ClipLibrary, RefusesBadClipsNamingTheClipAndTheField) {
         {R"({"clips": {"Jump": {"length": 1, "events": [{"time": 2, "name": "Land"}]}}})", "\"Land\""},
         {R"({"clips": {"Jump": {"length": 1}}, "sets": {"aniJump": ["Jumpp"]}})", "\"Jumpp\" is not a clip"},
         {R"([1, 2])", "not a JSON object"},
-        {R"({"clips": )", "not a JSON object"},
+        {R"({"clips": )", "clips: line 1, column 11: syntax error"},
+        // beyond a float, a length would become infinite and every clip time with it
+        {R"({"clips": {"Jump": {"length": 1e300}}})", "\"Jump\": \"length\""},
+        // a value of the wrong type is refused, not thrown
+        {R"({"clips": {"Jump": {"length": 1, "wrap": 3}}})", "wrong type"},
     };
     for (const Case& c : cases) {
         ClipLibrary library;

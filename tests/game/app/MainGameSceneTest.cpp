@@ -14,6 +14,7 @@
 #include "game/core/TaskData.h"
 #include "game/runner/HeroController.h"
 #include "game/world/TerrainController.h"
+#include "tests/support/BuildContent.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct GameScene : gametest::HeadlessGame {
     MainGameScene::Parts parts;
 
     GameScene() : HeadlessGame({540.0f, 960.0f}) {
-        parts = MainGameScene::Build(*engine, std::string(RUNNER_SOURCE_DIR) + "/content", false);
+        parts = MainGameScene::Build(*engine, BuildContent(), false);
     }
     HeroController& hero() const { return *parts.controller; }
     glm::vec3 HeroAt() const { return parts.hero->transform().position(); }

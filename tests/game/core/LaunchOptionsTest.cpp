@@ -8,7 +8,8 @@ namespace {
 TEST(LaunchOptions, AcceptsEveryFlag) {
     std::string error;
     auto o = LaunchOptions::Parse({"--headless", "--frames", "600", "--seed", "7", "--size", "480x800", "--autoplay",
-                                   "--screenshot", "s.png", "--data-dir", "d", "--stats", "--track-scene", "1"},
+                                   "--screenshot", "s.png", "--data-dir", "d", "--stats", "--track-scene", "1",
+                                   "--content", "c"},
                                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -19,6 +20,12 @@ TEST(LaunchOptions, AcceptsEveryFlag) {
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->trackScene, 1);
+    EXPECT_EQ(o->content, "c");
+    for (const char* seconds : {"5", "2.5", ".5", "1e2"}) {
+        auto timed = LaunchOptions::Parse({"--seconds", seconds}, error);
+        ASSERT_TRUE(timed) << seconds << ": " << error;
+        EXPECT_DOUBLE_EQ(*timed->seconds, std::stod(seconds));
+    }
 }
 
 TEST(LaunchOptions, RefusesBadInputWithOneLine) {
@@ -26,10 +33,17 @@ TEST(LaunchOptions, RefusesBadInputWithOneLine) {
         {"--no-such-flag"}, {"--frames"},          {"--frames", "0"},     {"--frames", "ten"},
         {"--seconds", "-1"}, {"--size", "100"},    {"--size", "10x10"},   {"--seed", "-3"},
         {"--demo", "--gallery"}, {"--server", "http://127.0.0.1:1", "--offline"}, {"--data-dir", "--stats"}, {"--track-scene", "-1"},
+        // numbers are plain decimals: no space, sign, hex or trailing text
+        {"--seconds", " 5"}, {"--seconds", "5 "}, {"--seconds", "0x10"}, {"--seconds", "+5"}, {"--seconds", "inf"},
+        {"--seconds", "1e999"}, {"--frames", "0x10"}, {"--frames", " 5"}, {"--frames", "+5"}, {"--frames", "5s"},
+        {"--seed", "0x10"}, {"--seed", "+1"}, {"--size", " 540x960"}, {"--size", "540x960 "}, {"--size", "+540x960"},
+        {"--track-scene", "-0"}, {"--track-scene", "+1"}, {"--track-scene", "1000"},
+        // an empty value would quietly mean the default
+        {"--data-dir", ""}, {"--content", ""}, {"--screenshot", ""}, {"--server", ""},
     };
     for (const auto& args : bad) {
         std::string error;
-        EXPECT_FALSE(LaunchOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(LaunchOptions::Parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }

@@ -4,11 +4,12 @@
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
 #include "game/showcase/HeroFixture.h"
+#include "tests/support/BuildContent.h"
 #include "tests/support/GameFixture.h"
 
 TEST(HeroFixtureScene, TheScriptedRunChangesLanesAndJumpsUntilThePlayerTakesOver) {
     gametest::HeadlessGame game;
-    HeroFixture::BuildScene(*game.engine);
+    ASSERT_EQ(HeroFixture::BuildScene(*game.engine, BuildContent()), "");
     ASSERT_TRUE(Modules::mainCharacter) << "the scene built no hero";
     auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
     ASSERT_NE(hero, nullptr);

@@ -117,10 +117,11 @@ TEST(TerrainFormat, ValidatorRefusesEachFault) {
 }
 
 TEST(TerrainFormat, LoaderReportsUnreadableInput) {
-    EXPECT_NE(TerrainLoader::ParsePackage("{\"format\": \"terrain-package\", ").error.find("not valid JSON"),
+    EXPECT_NE(TerrainLoader::ParsePackage("{\"format\": \"terrain-package\", ").error.find(
+                  "terrain package: line 1, column 31: syntax error"),
               std::string::npos);
     EXPECT_NE(TerrainLoader::ParsePackage("[1, 2]").error.find("not a terrain package"), std::string::npos);
-    EXPECT_NE(TerrainLoader::LoadDirectory(FixtureDir() + "/chunks").error.find("cannot read scenes.json"),
+    EXPECT_NE(TerrainLoader::LoadDirectory(FixtureDir() + "/chunks").error.find("scenes.json: cannot open"),
               std::string::npos);
     // a template name is a file name: nothing that could leave the chunks folder is taken
     const char* sneaky = R"({"format": "terrain-package", "version": 1, "templates": {},

@@ -1,7 +1,12 @@
 // The package tool: a folder builds into a package that reads back as the same set, and a broken folder or
 // package is refused with its problems and writes nothing.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -54,8 +59,65 @@ TEST(PackageTool, RefusesABrokenFolderAndWritesNothing) {
     std::string stdOut, stdErr;
     EXPECT_EQ(PackageTool::Run({"build", dir.string(), out.string()}, stdOut, stdErr), 1);
     EXPECT_FALSE(fs::exists(out));
-    EXPECT_NE(stdErr.find("template \"water\", root: TerrainInformation.lengthTerrain"), std::string::npos) << stdErr;
-    EXPECT_NE(stdErr.find("percentRan"), std::string::npos) << stdErr;
+    // one line: the first problem, and how many more there are
+    EXPECT_EQ(stdErr.find("terrain_package: template \"water\", root: TerrainInformation.lengthTerrain"), 0u) << stdErr;
+    EXPECT_NE(stdErr.find("(and 1 more problem)\n"), std::string::npos) << stdErr;
+    EXPECT_EQ(stdErr.find('\n'), stdErr.size() - 1) << stdErr;
+}
+
+bool HasPartFile(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".part") != std::string::npos) return true;
+    return false;
+}
+
+// The package goes in whole or not at all: an output that is a FIFO, a folder or a link is left as it is, a
+// write that fails leaves neither the package nor a temporary file, and a regular file is replaced whole.
+TEST(PackageTool, BuildReplacesOnlyARegularFileAndLeavesNoPartFile) {
+    const fs::path dir = Scratch("outputs");
+    std::ofstream(dir / "target") << "kept";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a link", [&](const fs::path& p) { fs::create_symlink(dir / "target", p); }},
+    };
+    for (const Case& c : cases) {
+        const fs::path out = dir / (std::string(c.what).substr(2) + ".json");
+        c.make(out);
+        const fs::file_type before = fs::symlink_status(out).type();
+        std::string stdOut, stdErr;
+        EXPECT_EQ(PackageTool::Run({"build", kFixture.string(), out.string()}, stdOut, stdErr), 1) << c.what;
+        EXPECT_NE(stdErr.find("exists and is not a regular file"), std::string::npos) << c.what << ": " << stdErr;
+        EXPECT_EQ(fs::symlink_status(out).type(), before) << c.what;
+    }
+    std::ifstream target(dir / "target");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "kept");
+
+    // a file size limit makes the write fail part way, as a full disk would
+    const fs::path out = dir / "terrainsdata.json";
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::string stdOut, stdErr;
+    const int failed = PackageTool::Run({"build", kFixture.string(), out.string()}, stdOut, stdErr);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(failed, 1);
+    EXPECT_NE(stdErr.find("cannot write"), std::string::npos) << stdErr;
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(HasPartFile(dir));
+
+    std::ofstream(out) << "an older package";
+    EXPECT_EQ(PackageTool::Run({"build", kFixture.string(), out.string()}, stdOut, stdErr), 0) << stdErr;
+    EXPECT_TRUE(TerrainLoader::LoadPackage(out).set);
+    EXPECT_FALSE(HasPartFile(dir));
 }
 
 TEST(PackageTool, RefusesAPackageThatIsNotOne) {
@@ -66,7 +128,7 @@ TEST(PackageTool, RefusesAPackageThatIsNotOne) {
     }
     std::string stdOut, stdErr;
     EXPECT_EQ(PackageTool::Run({"check", file.string()}, stdOut, stdErr), 1);
-    EXPECT_NE(stdErr.find("not valid JSON"), std::string::npos) << stdErr;
+    EXPECT_NE(stdErr.find("terrainsdata.json: line 1, column 1: syntax error"), std::string::npos) << stdErr;
     EXPECT_EQ(PackageTool::Run({"build", "only-one-arg"}, stdOut, stdErr), 2);
     EXPECT_EQ(PackageTool::Run({"build", "a", "b", "--version", "x1"}, stdOut, stdErr), 2);
 }

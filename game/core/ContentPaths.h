@@ -1,0 +1,36 @@
+// Where each kind of the game's content is found under the one content root of a run.
+#pragma once
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/platform/ContentRoot.h"
+
+class ContentPaths {
+public:
+    // A file every content folder holds; it tells a content folder from any other.
+    static constexpr const char* kMarker = "terrain/scenes.json";
+
+    ContentPaths() = default;
+    explicit ContentPaths(engine::ContentRoot root) : root_(std::move(root)) {}
+    // Authored files in `source`, generated files in `generated`; tests pass the source tree and the build tree.
+    ContentPaths(std::filesystem::path source, std::filesystem::path generated)
+        : root_{std::move(source), std::move(generated)} {}
+
+    const engine::ContentRoot& root() const { return root_; }
+
+    // Authored: clip and animator definitions.
+    std::filesystem::path Clips() const { return root_.source / "clips.json"; }
+    // Authored: the hero template.
+    std::filesystem::path Hero() const { return root_.source / "heroes" / "hero.json"; }
+    // Authored: the chunk templates folder (scenes.json, palette.json, chunks/).
+    std::filesystem::path Terrain() const { return root_.source / "terrain"; }
+    // Authored: the still test track of --fixture.
+    std::filesystem::path Track() const { return root_.source / "track" / "track.json"; }
+    // Generated: the synthesized sounds, <name>.wav (the build also writes terrain/terrainsdata.json there, the
+    // package the server hands out; the game itself reads Terrain()).
+    std::filesystem::path Sounds() const { return root_.generated / "sounds"; }
+
+private:
+    engine::ContentRoot root_;
+};
