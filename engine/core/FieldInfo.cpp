@@ -50,8 +50,14 @@ std::string ShowVector(const Vec& v) {
     return out + "]";
 }
 
+// "a Material", "an Image".
+std::string WithArticle(const std::string& noun) {
+    const bool vowel = !noun.empty() && std::string("AEIOUaeiou").find(noun[0]) != std::string::npos;
+    return (vowel ? "an " : "a ") + noun;
+}
+
 std::string ShowTarget(const Tracked* target) {
-    return target ? "a " + FieldInfo::TypeLabel(typeid(*target)) : "none";
+    return target ? WithArticle(FieldInfo::TypeLabel(typeid(*target))) : "none";
 }
 
 }  // namespace
@@ -99,7 +105,7 @@ std::string FieldInfo::Describe() const {
         case FieldKind::Vec4: return "[x, y, z, w]" + Each(range);
         case FieldKind::Colour: return "a colour [r, g, b, a]" + Each(range);
         case FieldKind::Choice: return "one of: " + Join(choices);
-        case FieldKind::Reference: return "a " + targetName + " or none";
+        case FieldKind::Reference: return WithArticle(targetName) + " or none";
         case FieldKind::References: return "a list of " + targetName + " references";
     }
     return "?";

@@ -1,5 +1,4 @@
-// One table of a type's configured fields, declared once with member pointers or getter and setter pairs,
-// that loading, validating, copying settings and remapping a clone's handles all read.
+// One table of a type's configured fields, read by loading, validating, copying settings and clone remapping.
 #pragma once
 
 #include <functional>
@@ -16,7 +15,8 @@
 
 namespace engine {
 
-// A component declares `static const FieldTable<Self>& Fields();` built once, for example
+// Declared once with member pointers or getter and setter pairs: a component declares
+// `static const FieldTable<Self>& Fields();` and builds it once, for example
 //     static const FieldTable<Slider> table = FieldTable<Slider>("Slider")
 //         .Add("minValue", &Slider::minValue)
 //         .Add("fillRect", &Slider::fillRect);

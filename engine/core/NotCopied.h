@@ -1,5 +1,4 @@
-// Run-time state a copy of its owner must not take: a copy starts from T{}, so the owner's default copy
-// carries every setting and none of what the original was doing.
+// Run-time state a copy of its owner must not take: a copy starts from T{}.
 #pragma once
 
 #include <concepts>
@@ -9,6 +8,8 @@
 
 namespace engine {
 
+// A component's default copy then carries every setting and none of what the original was doing, so a setting
+// added later is in every clone without anyone listing it.
 template <class T>
 class NotCopied {
 public:

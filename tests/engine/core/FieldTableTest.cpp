@@ -126,7 +126,7 @@ TEST(FieldTable, AReferenceToAnUnregisteredItemIsRefusedRatherThanReadAsNone) {
     engine::FieldInfo anyTarget = *Sample::Fields().Find("target");
     anyTarget.accepts = nullptr;
     EXPECT_EQ(anyTarget.Check(static_cast<Tracked*>(&unlisted)),
-              "expected a GameObject or none, got a Unlisted that is in no registry");
+              "expected a GameObject or none, got an Unlisted that is in no registry");
 }
 
 TEST(FieldTable, CopyFieldsTakesEveryFieldAndCheckFieldsFindsValuesSetByCode) {
