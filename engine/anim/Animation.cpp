@@ -15,14 +15,12 @@ float AnimationState::normalizedTime() const {
     return std::fmin(time, length) / length;
 }
 
-Animation::Animation(const Animation& other)
-    : ComponentOf<Animation>(other),
-      useUnscaledTime(other.useUnscaledTime),
-      defaultClip(other.defaultClip),
-      states_(other.states_),
-      current_(other.current_),
-      playing_(other.playing_),
-      fromStart_(other.fromStart_) {}
+const FieldTable<Animation>& Animation::Fields() {
+    static const FieldTable<Animation> table = FieldTable<Animation>("Animation")
+        .Add("useUnscaledTime", &Animation::useUnscaledTime)
+        .Add("defaultClip", &Animation::defaultClip);
+    return table;
+}
 
 void Animation::AddClip(const AnimationClip& clip) {
     AnimationState state{clip.name, clip.length, clip.wrap, clip.speed, 0, clip.events};

@@ -7,6 +7,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 
 namespace engine {
 
@@ -25,10 +27,10 @@ struct AnimationState {
     float normalizedTime() const;
 };
 
+// A copy takes the clips and what plays; it keeps no callback.
 class Animation : public ComponentOf<Animation> {
 public:
-    Animation() = default;
-    Animation(const Animation& other);
+    static const FieldTable<Animation>& Fields();
 
     void AddClip(const AnimationClip& clip);
     // Every clip of the library.
@@ -57,7 +59,7 @@ public:
     // Played when the component starts, if set.
     std::string defaultClip;
     // Called for each event after the object's receivers; not carried over to clones.
-    std::function<void(const std::string&)> onEvent;
+    NotCopied<std::function<void(const std::string&)>> onEvent;
 
     void Start() override;
     void Update() override;
@@ -73,7 +75,7 @@ private:
     std::string current_;
     bool playing_ = false;
     bool fromStart_ = false;  // the next advance also fires events at the start time
-    uint64_t playSerial_ = 0;
+    NotCopied<uint64_t> playSerial_;
 };
 
 }  // namespace engine

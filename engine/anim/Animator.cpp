@@ -10,17 +10,11 @@
 
 namespace engine {
 
-Animator::Animator(const Animator& other)
-    : ComponentOf<Animator>(other),
-      useUnscaledTime(other.useUnscaledTime),
-      controller_(other.controller_),
-      state_(other.state_),
-      triggers_(other.triggers_),
-      stateTime_(other.stateTime_),
-      endFired_(other.endFired_),
-      fromStart_(other.fromStart_),
-      values_(other.values_),
-      enterValues_(other.enterValues_) {}
+const FieldTable<Animator>& Animator::Fields() {
+    static const FieldTable<Animator> table =
+        FieldTable<Animator>("Animator").Add("useUnscaledTime", &Animator::useUnscaledTime);
+    return table;
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -231,13 +225,13 @@ void Animator::Apply() {
     const bool scales = controller_->Animates(TweenProperty::Scale);
     if (!slides && !scales) return;
     Transform& tr = transform();
-    if (!restTaken_) {
-        restTaken_ = true;
-        restPosition_ = tr.localPosition();
-        restScale_ = tr.localScale();
+    if (!rest_->taken) {
+        rest_->taken = true;
+        rest_->position = tr.localPosition();
+        rest_->scale = tr.localScale();
     }
-    if (slides) tr.SetLocalPosition(restPosition_ + values_.offset);
-    if (scales) tr.SetLocalScale(restScale_ * values_.scale);
+    if (slides) tr.SetLocalPosition(rest_->position + values_.offset);
+    if (scales) tr.SetLocalScale(rest_->scale * values_.scale);
 }
 
 }  // namespace engine

@@ -9,13 +9,15 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Tweenable.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 
 namespace engine {
 
+// A copy takes the controller and where the machine stands; it finds its own rest pose and callback.
 class Animator : public ComponentOf<Animator> {
 public:
-    Animator() = default;
-    Animator(const Animator& other);
+    static const FieldTable<Animator>& Fields();
 
     // Enters the controller's default state; the clock follows the controller's preference.
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -38,7 +40,7 @@ public:
     // Advanced on the unscaled clock: keeps running while the time scale is 0 (pause count-downs).
     bool useUnscaledTime = false;
     // Called for every state and end event after the object's receivers; not carried over to clones.
-    std::function<void(const std::string&)> onEvent;
+    NotCopied<std::function<void(const std::string&)>> onEvent;
 
     void Start() override;
     void OnEnable() override;
@@ -63,14 +65,17 @@ private:
     float stateTime_ = 0;
     bool endFired_ = false;
     bool fromStart_ = false;  // the next run also fires events at time 0
-    bool wasDisabled_ = false;
-    uint64_t enterSerial_ = 0;
+    NotCopied<bool> wasDisabled_;
+    NotCopied<uint64_t> enterSerial_;
     TweenValues values_;
     TweenValues enterValues_;  // where tracks without a start value begin
-    // rest pose of a plain transform, taken the first time a tween moves it
-    bool restTaken_ = false;
-    glm::vec3 restPosition_{0.0f};
-    glm::vec3 restScale_{1.0f};
+    // Rest pose of a plain transform, taken the first time a tween moves it; a clone placed elsewhere takes its own.
+    struct RestPose {
+        bool taken = false;
+        glm::vec3 position{0.0f};
+        glm::vec3 scale{1.0f};
+    };
+    NotCopied<RestPose> rest_;
 };
 
 }  // namespace engine

@@ -17,20 +17,23 @@ float Speed(float pitch) { return std::clamp(pitch, 0.01f, 4.0f); }
 
 }  // namespace
 
-AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf<AudioSource>(other),
-      clip(other.clip),
-      loop(other.loop),
-      volume(other.volume),
-      pitch(other.pitch),
-      playOnAwake(other.playOnAwake) {}
+const FieldTable<AudioSource>& AudioSource::Fields() {
+    static const FieldTable<AudioSource> table = FieldTable<AudioSource>("AudioSource")
+        .Add("clip", &AudioSource::clip)
+        .Add("loop", &AudioSource::loop)
+        .Add("volume", &AudioSource::volume, FieldRange::Between(0, 1))
+        // what Speed plays; a value outside would be changed silently
+        .Add("pitch", &AudioSource::pitch, FieldRange::Between(0.01, 4))
+        .Add("playOnAwake", &AudioSource::playOnAwake);
+    return table;
+}
 
 AudioSystem* AudioSource::System() const { return engine().GetSystem<AudioSystem>(); }
 
 void AudioSource::Play() {
     StopVoice(main_);
     if (!clip || !IsActiveAndEnabled()) return;
-    main_.clip = clip;
+    main_->clip = clip;
     StartVoice(main_, loop, Gain(volume), false);
 }
 
@@ -42,7 +45,7 @@ void AudioSource::PlayOneShot(Handle<AudioClip> oneShot, float volumeScale) {
     v.clip = oneShot;
     v.volumeScale = std::max(volumeScale, 0.0f);
     StartVoice(v, false, Gain(volume) * v.volumeScale, true);
-    oneShots_.push_back(v);
+    oneShots_->push_back(v);
 }
 
 void AudioSource::StartVoice(Voice& v, bool looping, float gain, bool oneShot) {
@@ -91,13 +94,13 @@ bool AudioSource::AdvanceVoice(Voice& v, double seconds, bool looping, float gai
 }
 
 void AudioSource::Advance(double seconds, AudioOutput* output) {
-    if (main_.active && !AdvanceVoice(main_, seconds, loop, Gain(volume), output)) {
-        if (output && main_.id) output->Stop(main_.id);
-        main_.id = 0;
-        main_.active = false;
-        main_.position = 0;
+    if (main_->active && !AdvanceVoice(main_, seconds, loop, Gain(volume), output)) {
+        if (output && main_->id) output->Stop(main_->id);
+        main_->id = 0;
+        main_->active = false;
+        main_->position = 0;
     }
-    std::erase_if(oneShots_, [&](Voice& v) {
+    std::erase_if(oneShots_.get(), [&](Voice& v) {
         if (AdvanceVoice(v, seconds, false, Gain(volume) * v.volumeScale, output)) return false;
         if (output && v.id) output->Stop(v.id);
         return true;
@@ -106,7 +109,7 @@ void AudioSource::Advance(double seconds, AudioOutput* output) {
 
 void AudioSource::ForgetSystem() {
     main_ = Voice{};
-    oneShots_.clear();
+    oneShots_->clear();
     registered_ = false;
 }
 
@@ -116,8 +119,8 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     StopVoice(main_);
-    for (Voice& v : oneShots_) StopVoice(v);
-    oneShots_.clear();
+    for (Voice& v : oneShots_.get()) StopVoice(v);
+    oneShots_->clear();
     if (registered_)
         if (AudioSystem* system = System()) system->Unregister(*this);
     registered_ = false;

@@ -6,17 +6,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NotCopied.h"
 
 namespace engine {
 
 class AudioSystem;
 
+// A copy takes the settings, not the sounds playing.
 class AudioSource : public ComponentOf<AudioSource> {
 public:
-    AudioSource() = default;
-    // A copy takes the settings, not the sounds playing.
-    AudioSource(const AudioSource& other);
+    static const FieldTable<AudioSource>& Fields();
 
     Handle<AudioClip> clip;
     bool loop = false;
@@ -27,12 +28,12 @@ public:
     // Starts the clip from its beginning, replacing what this source played.
     void Play();
     void Stop();
-    bool isPlaying() const { return main_.active; }
+    bool isPlaying() const { return main_->active; }
     // Seconds into the clip.
-    double time() const { return main_.position; }
+    double time() const { return main_->position; }
     // Plays a clip once over whatever plays, at this source's volume times the scale; loop and clip untouched.
     void PlayOneShot(Handle<AudioClip> oneShot, float volumeScale = 1);
-    size_t oneShotCount() const { return oneShots_.size(); }
+    size_t oneShotCount() const { return oneShots_->size(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -59,9 +60,9 @@ private:
     // False when the voice has reached its end.
     bool AdvanceVoice(Voice& v, double seconds, bool looping, float gain, AudioOutput* output);
 
-    Voice main_;
-    std::vector<Voice> oneShots_;
-    bool registered_ = false;
+    NotCopied<Voice> main_;
+    NotCopied<std::vector<Voice>> oneShots_;
+    NotCopied<bool> registered_;
 };
 
 }  // namespace engine

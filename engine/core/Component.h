@@ -94,12 +94,19 @@ private:
     bool destroyed_ = false;
 };
 
-// Gives a component its Clone by copying it.
+// Gives a component its Clone by copying it; a component with a field table (FieldTable.h, included by its
+// header) has the table's references remapped in the clone.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        if constexpr (requires { Derived::Fields().RemapHandles(static_cast<Derived&>(*this), map); })
+            Derived::Fields().RemapHandles(static_cast<Derived&>(*this), map);
+        else
+            Base::RemapReferences(map);
     }
 };
 

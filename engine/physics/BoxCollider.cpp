@@ -3,6 +3,14 @@
 
 namespace engine {
 
+const FieldTable<BoxCollider>& BoxCollider::Fields() {
+    static const FieldTable<BoxCollider> table = FieldTable<BoxCollider>("BoxCollider")
+        .Inherit(Collider::Fields())
+        .Property("size", &BoxCollider::size, &BoxCollider::SetSize)
+        .Property("center", &BoxCollider::center, &BoxCollider::SetCenter);
+    return table;
+}
+
 void BoxCollider::SetSize(const glm::vec3& size) {
     size_ = size;
     MarkChanged();

@@ -9,6 +9,7 @@ class BoxCollider : public ComponentOf<BoxCollider, Collider> {
 public:
     explicit BoxCollider(const glm::vec3& size = glm::vec3(1.0f), const glm::vec3& center = glm::vec3(0.0f))
         : size_(size), center_(center) {}
+    static const FieldTable<BoxCollider>& Fields();
 
     // Size and centre are in the object's local units (scaled by the object).
     const glm::vec3& size() const { return size_; }

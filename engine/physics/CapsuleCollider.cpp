@@ -6,6 +6,16 @@
 
 namespace engine {
 
+const FieldTable<CapsuleCollider>& CapsuleCollider::Fields() {
+    static const FieldTable<CapsuleCollider> table = FieldTable<CapsuleCollider>("CapsuleCollider")
+        .Inherit(Collider::Fields())
+        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight)
+        .ChoiceProperty("axis", &CapsuleCollider::axis, &CapsuleCollider::SetAxis, {"X", "Y", "Z"})
+        .Property("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter);
+    return table;
+}
+
 void CapsuleCollider::SetRadius(float radius) {
     radius_ = radius;
     MarkChanged();

@@ -8,6 +8,7 @@ namespace engine {
 class CapsuleCollider : public ComponentOf<CapsuleCollider, Collider> {
 public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
+    static const FieldTable<CapsuleCollider>& Fields();
 
     explicit CapsuleCollider(float radius = 0.5f, float height = 2.0f, Axis axis = Axis::Y,
                              const glm::vec3& center = glm::vec3(0.0f))

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+const FieldTable<Collider>& Collider::Fields() {
+    static const FieldTable<Collider> table =
+        FieldTable<Collider>("Collider").Property("isTrigger", &Collider::isTrigger, &Collider::SetTrigger);
+    return table;
+}
+
 Collider::~Collider() {
     if (world_) world_->scene().RemoveCollider(*this);
 }

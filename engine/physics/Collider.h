@@ -1,5 +1,6 @@
 // Base of the collider components: a shape on an object, solid or trigger, that joins the physics world
-// while it is enabled on an active object. Its layer and tag are its object's.
+// while it is enabled on an active object. Its layer and tag are its object's. A copy takes the settings and
+// starts outside the world.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Bounds.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 #include "engine/physics/ShapeGeometry.h"
 
 namespace engine {
@@ -24,8 +27,9 @@ class ContactTracker;
 
 class Collider : public Component {
 public:
-    Collider(const Collider& other) : Component(other), trigger_(other.trigger_) {}
     ~Collider() override;
+    // Included by every collider's own table.
+    static const FieldTable<Collider>& Fields();
 
     // A trigger reports entries and exits and never pushes anything.
     bool isTrigger() const { return trigger_; }
@@ -59,10 +63,10 @@ protected:
 private:
     friend class detail::BulletScene;
     friend class detail::ContactTracker;
-    PhysicsWorld* world_ = nullptr;
-    detail::ColliderProxy* proxy_ = nullptr;
+    NotCopied<PhysicsWorld*> world_;
+    NotCopied<detail::ColliderProxy*> proxy_;
     bool trigger_ = false;
-    uint32_t revision_ = 0;
+    NotCopied<uint32_t> revision_;
 };
 
 }  // namespace engine

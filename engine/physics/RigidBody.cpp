@@ -8,6 +8,38 @@
 
 namespace engine {
 
+namespace {
+
+// One axis of the frozen-position flags, as a field of its own.
+template <int Axis>
+auto FrozenAxis() {
+    return [](const RigidBody& b) { return bool(b.freezePosition()[Axis]); };
+}
+template <int Axis>
+auto FreezeAxis() {
+    return [](RigidBody& b, bool frozen) {
+        glm::bvec3 axes = b.freezePosition();
+        axes[Axis] = frozen;
+        b.SetFreezePosition(axes);
+    };
+}
+
+}  // namespace
+
+const FieldTable<RigidBody>& RigidBody::Fields() {
+    static const FieldTable<RigidBody> table = FieldTable<RigidBody>("RigidBody")
+        .Property("kinematic", &RigidBody::isKinematic, &RigidBody::SetKinematic)
+        .Property("useGravity", &RigidBody::useGravity, &RigidBody::SetUseGravity)
+        .Property("freezeRotation", &RigidBody::freezeRotation, &RigidBody::SetFreezeRotation)
+        .Property("freezePositionX", FrozenAxis<0>(), FreezeAxis<0>())
+        .Property("freezePositionY", FrozenAxis<1>(), FreezeAxis<1>())
+        .Property("freezePositionZ", FrozenAxis<2>(), FreezeAxis<2>())
+        // the world gives a body at least a tiny mass; 0 or less is no mass at all
+        .Property("mass", &RigidBody::mass, &RigidBody::SetMass, FieldRange::Above(0))
+        .Property("interpolate", &RigidBody::interpolate, &RigidBody::SetInterpolate);
+    return table;
+}
+
 RigidBody::~RigidBody() {
     if (world_) world_->scene().RemoveBody(*this);
 }
@@ -76,7 +108,10 @@ void RigidBody::AddVelocityChange(const glm::vec3& change) {
 void RigidBody::Sleep() {
     if (proxy_) world_->scene().Sleep(*proxy_);
     sleeping_ = true;
-    if (!def_.kinematic) velocity_ = angularVelocity_ = glm::vec3(0.0f);
+    if (!def_.kinematic) {
+        velocity_ = glm::vec3(0.0f);
+        angularVelocity_ = glm::vec3(0.0f);
+    }
 }
 
 void RigidBody::WakeUp() {

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 
 namespace engine {
 
@@ -26,13 +28,13 @@ struct RigidBodyDef {
     float mass = 1.0f;
 };
 
+// A copy takes the settings; it joins the world at rest.
 class RigidBody : public ComponentOf<RigidBody> {
 public:
     RigidBody() = default;
     explicit RigidBody(const RigidBodyDef& def) : def_(def) {}
-    // A copy takes the settings; it joins the world at rest.
-    RigidBody(const RigidBody& other) : ComponentOf(other), def_(other.def_), interpolate_(other.interpolate_) {}
     ~RigidBody() override;
+    static const FieldTable<RigidBody>& Fields();
 
     const RigidBodyDef& settings() const { return def_; }
     bool isKinematic() const { return def_.kinematic; }
@@ -76,13 +78,13 @@ private:
     void Changed();
     RigidBodyDef def_;
     bool interpolate_ = false;
-    PhysicsWorld* world_ = nullptr;
-    detail::BodyProxy* proxy_ = nullptr;
+    NotCopied<PhysicsWorld*> world_;
+    NotCopied<detail::BodyProxy*> proxy_;
     // kept while the body is out of the world
-    glm::vec3 velocity_{0.0f};
-    glm::vec3 angularVelocity_{0.0f};
-    bool sleeping_ = false;
-    uint32_t revision_ = 0;
+    NotCopied<glm::vec3> velocity_;
+    NotCopied<glm::vec3> angularVelocity_;
+    NotCopied<bool> sleeping_;
+    NotCopied<uint32_t> revision_;
 };
 
 }  // namespace engine

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+const FieldTable<SphereCollider>& SphereCollider::Fields() {
+    static const FieldTable<SphereCollider> table = FieldTable<SphereCollider>("SphereCollider")
+        .Inherit(Collider::Fields())
+        .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius)
+        .Property("center", &SphereCollider::center, &SphereCollider::SetCenter);
+    return table;
+}
+
 void SphereCollider::SetRadius(float radius) {
     radius_ = radius;
     MarkChanged();

@@ -9,6 +9,7 @@ class SphereCollider : public ComponentOf<SphereCollider, Collider> {
 public:
     explicit SphereCollider(float radius = 0.5f, const glm::vec3& center = glm::vec3(0.0f))
         : radius_(radius), center_(center) {}
+    static const FieldTable<SphereCollider>& Fields();
 
     float radius() const { return radius_; }
     void SetRadius(float radius);

@@ -11,6 +11,24 @@
 
 namespace engine {
 
+const FieldTable<Camera>& Camera::Fields() {
+    static const FieldTable<Camera> table = FieldTable<Camera>("Camera")
+        // a view needs some opening and less than a half turn
+        .Add("fieldOfView", &Camera::fieldOfView, FieldRange::Above(0).Below(180))
+        .Add("nearClip", &Camera::nearClip, FieldRange::Above(0))
+        .Add("farClip", &Camera::farClip, FieldRange::Above(0))
+        .Add("orthographic", &Camera::orthographic)
+        .Add("orthographicSize", &Camera::orthographicSize, FieldRange::Above(0))
+        .Add("viewport", &Camera::viewport, FieldRange::Between(0, 1))
+        .Add("cullingMask", &Camera::cullingMask)
+        .Add("depth", &Camera::depth)
+        .Choice("clearMode", &Camera::clearMode, {"Sky", "Color", "DepthOnly", "Nothing"})
+        .Colour("backgroundColor", &Camera::backgroundColor)
+        .Add("curvedWorld", &Camera::curvedWorld)
+        .Add("manualRender", &Camera::manualRender);
+    return table;
+}
+
 namespace {
 // The world is left-handed; mirroring z gives the right-handed space GL's projections expect.
 const glm::mat4 kMirrorZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Layers.h"
 #include "engine/render/RenderList.h"
 
@@ -23,6 +24,8 @@ struct Ray {
 
 class Camera : public ComponentOf<Camera> {
 public:
+    static const FieldTable<Camera>& Fields();
+
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000.0f;

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+const FieldTable<Light>& Light::Fields() {
+    static const FieldTable<Light> table = FieldTable<Light>("Light")
+        .Add("color", &Light::color, FieldRange::AtLeast(0))
+        .Add("intensity", &Light::intensity, FieldRange::AtLeast(0))
+        .Add("cullingMask", &Light::cullingMask);
+    return table;
+}
+
 void Light::OnEnable() {
     if (RenderWorld* world = RenderWorld::Find(engine())) world->lights().Add(*this);
 }

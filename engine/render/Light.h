@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Layers.h"
 #include "engine/render/RenderList.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 // dimmed. The light shines on every layer until its builder sets the mask.
 class Light : public ComponentOf<Light> {
 public:
+    static const FieldTable<Light>& Fields();
+
     glm::vec3 color{1.0f, 0.97f, 0.9f};
     float intensity = 1.0f;
     unsigned cullingMask = Layers::kAll;

@@ -8,46 +8,51 @@ namespace engine {
 
 MeshRenderer::MeshRenderer(Mesh* mesh, Material* material) : mesh_(mesh) { SetSharedMaterial(material, 0); }
 
-MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : ComponentOf<MeshRenderer>(other), mesh_(other.mesh_), slots_(other.slots_) {
-    owned_.resize(other.owned_.size());
-    for (size_t i = 0; i < other.owned_.size(); ++i) {
-        const Material* source = other.owned_[i].get();
-        if (!source) continue;
-        owned_[i] = std::make_unique<Material>(*source);
-        if (Registry* registry = other.TrackedRegistry() ? other.TrackedRegistry() : source->TrackedRegistry())
-            registry->Add(*owned_[i]);
-        slots_[i].Reset(owned_[i].get());
-    }
+const FieldTable<MeshRenderer>& MeshRenderer::Fields() {
+    static const FieldTable<MeshRenderer> table = FieldTable<MeshRenderer>("MeshRenderer")
+        .Property("mesh", &MeshRenderer::mesh, &MeshRenderer::SetMesh)
+        .Property("materials", &MeshRenderer::sharedMaterials, &MeshRenderer::SetSharedMaterials);
+    return table;
 }
 
-MeshRenderer::~MeshRenderer() = default;
+MeshRenderer::OwnMaterial::OwnMaterial(const OwnMaterial& other) {
+    if (const Material* source = other.get()) Make(*source, source->TrackedRegistry());
+}
+
+void MeshRenderer::OwnMaterial::Make(const Material& source, Registry* registry) {
+    material_ = std::make_unique<Material>(source);
+    if (registry) registry->Add(*material_);
+}
 
 Material* MeshRenderer::sharedMaterial(size_t slot) const { return slot < slots_.size() ? slots_[slot].Get() : nullptr; }
 
+std::vector<Material*> MeshRenderer::sharedMaterials() const {
+    std::vector<Material*> out;
+    out.reserve(slots_.size());
+    for (const Slot& s : slots_) out.push_back(s.Get());
+    return out;
+}
+
 void MeshRenderer::SetSharedMaterial(Material* material, size_t slot) {
     if (slots_.size() <= slot) slots_.resize(slot + 1);
-    slots_[slot].Reset(material);
-    if (slot < owned_.size() && owned_[slot].get() != material) owned_[slot].reset();
+    Slot& s = slots_[slot];
+    s.shared.Reset(material);
+    if (s.own.get() != material) s.own.reset();
 }
 
 void MeshRenderer::SetSharedMaterials(const std::vector<Material*>& materials) {
     slots_.clear();
-    owned_.clear();
     for (size_t i = 0; i < materials.size(); ++i) SetSharedMaterial(materials[i], i);
 }
 
 Material* MeshRenderer::material(size_t slot) {
-    if (HasOwnMaterial(slot)) return owned_[slot].get();
+    if (HasOwnMaterial(slot)) return slots_[slot].own.get();
     Material* source = sharedMaterial(slot);
     if (!source) return nullptr;
-    if (owned_.size() <= slot) owned_.resize(slot + 1);
-    owned_[slot] = std::make_unique<Material>(*source);
-    owned_[slot]->SetName(source->name() + " (Instance)");
-    if (Registry* registry = TrackedRegistry() ? TrackedRegistry() : source->TrackedRegistry())
-        registry->Add(*owned_[slot]);
-    slots_[slot].Reset(owned_[slot].get());
-    return owned_[slot].get();
+    Slot& s = slots_[slot];
+    s.own.Make(*source, TrackedRegistry() ? TrackedRegistry() : source->TrackedRegistry());
+    s.own.get()->SetName(source->name() + " (Instance)");
+    return s.own.get();
 }
 
 void MeshRenderer::OnEnable() {

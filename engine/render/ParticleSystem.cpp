@@ -12,8 +12,40 @@
 
 namespace engine {
 
+const FieldTable<ParticleSettings>& ParticleSettings::Fields() {
+    using S = ParticleSettings;
+    static const FieldTable<S> table = FieldTable<S>("ParticleSettings")
+        .Add("duration", &S::duration, FieldRange::AtLeast(0))
+        .Add("looping", &S::looping)
+        .Add("playOnAwake", &S::playOnAwake)
+        .Add("lifetime", &S::lifetime, FieldRange::AtLeast(0))
+        // spreads are fractions either side of the value: past 1 a lifetime or speed would turn negative
+        .Add("lifetimeSpread", &S::lifetimeSpread, FieldRange::Between(0, 1))
+        .Add("startSpeed", &S::startSpeed)
+        .Add("speedSpread", &S::speedSpread, FieldRange::Between(0, 1))
+        .Add("startSize", &S::startSize, FieldRange::AtLeast(0))
+        .Add("endSize", &S::endSize, FieldRange::AtLeast(0))
+        .Colour("startColor", &S::startColor)
+        .Colour("endColor", &S::endColor)
+        .Add("gravity", &S::gravity)
+        .Add("emissionRate", &S::emissionRate, FieldRange::AtLeast(0))
+        .Add("burst", &S::burst, FieldRange::AtLeast(0))
+        .Add("shapeRadius", &S::shapeRadius, FieldRange::AtLeast(0))
+        .Add("spreadAngle", &S::spreadAngle, FieldRange::Between(0, 180))
+        .Add("maxParticles", &S::maxParticles, FieldRange::AtLeast(0))
+        .Add("worldSpace", &S::worldSpace);
+    return table;
+}
+
+const FieldTable<ParticleSystem>& ParticleSystem::Fields() {
+    static const FieldTable<ParticleSystem> table = FieldTable<ParticleSystem>("ParticleSystem")
+        .Include(&ParticleSystem::settings, ParticleSettings::Fields())
+        .Property("material", &ParticleSystem::material, &ParticleSystem::SetMaterial);
+    return table;
+}
+
 void ParticleSystem::Awake() {
-    rng_ = static_cast<uint32_t>(gameObject().id() * 2654435761u) | 1u;
+    run_->rng = static_cast<uint32_t>(gameObject().id() * 2654435761u) | 1u;
     if (settings.playOnAwake) Play();
 }
 
@@ -28,27 +60,27 @@ void ParticleSystem::OnDisable() {
 }
 
 float ParticleSystem::Random01() {
-    rng_ ^= rng_ << 13;
-    rng_ ^= rng_ >> 17;
-    rng_ ^= rng_ << 5;
-    return static_cast<float>(rng_ & 0xffffffu) / static_cast<float>(0xffffff);
+    run_->rng ^= run_->rng << 13;
+    run_->rng ^= run_->rng >> 17;
+    run_->rng ^= run_->rng << 5;
+    return static_cast<float>(run_->rng & 0xffffffu) / static_cast<float>(0xffffff);
 }
 
 void ParticleSystem::Play() {
-    if (playing_ && emitting_) return;
-    playing_ = emitting_ = true;
-    playTime_ = 0.0f;
-    emitCarry_ = 0.0f;
+    if (run_->playing && run_->emitting) return;
+    run_->playing = run_->emitting = true;
+    run_->playTime = 0.0f;
+    run_->emitCarry = 0.0f;
     Emit(settings.burst);
 }
 
 void ParticleSystem::Stop(bool clear) {
-    playing_ = emitting_ = false;
-    if (clear) particles_.clear();
+    run_->playing = run_->emitting = false;
+    if (clear) run_->particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings.maxParticles; ++i) SpawnOne();
+    for (int i = 0; i < count && static_cast<int>(run_->particles.size()) < settings.maxParticles; ++i) SpawnOne();
 }
 
 void ParticleSystem::SpawnOne() {
@@ -66,32 +98,32 @@ void ParticleSystem::SpawnOne() {
         p.velocity = t.TransformDirection(p.velocity);
         p.position = t.TransformPoint(offset);
     }
-    particles_.push_back(p);
+    run_->particles.push_back(p);
 }
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.0f) return;
-    if (emitting_) {
-        playTime_ += seconds;
+    if (run_->emitting) {
+        run_->playTime += seconds;
         float window = seconds;
-        if (!settings.looping && playTime_ > settings.duration) {
-            window = std::max(0.0f, seconds - (playTime_ - settings.duration));
-            emitting_ = false;
+        if (!settings.looping && run_->playTime > settings.duration) {
+            window = std::max(0.0f, seconds - (run_->playTime - settings.duration));
+            run_->emitting = false;
         }
-        emitCarry_ += settings.emissionRate * window;
-        int n = static_cast<int>(emitCarry_);
-        emitCarry_ -= static_cast<float>(n);
+        run_->emitCarry += settings.emissionRate * window;
+        int n = static_cast<int>(run_->emitCarry);
+        run_->emitCarry -= static_cast<float>(n);
         Emit(n);
     }
     glm::vec3 gravity = settings.gravity;
     if (!settings.worldSpace) gravity = glm::inverse(transform().rotation()) * gravity;
-    for (Particle& p : particles_) {
+    for (Particle& p : run_->particles) {
         p.age += seconds;
         p.velocity += gravity * seconds;
         p.position += p.velocity * seconds;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    std::erase_if(run_->particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (run_->playing && !run_->emitting && run_->particles.empty()) run_->playing = false;
 }
 
 float ParticleSystem::SizeOf(const Particle& p) const {

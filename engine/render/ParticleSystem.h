@@ -7,12 +7,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderList.h"
 
 namespace engine {
 
 struct ParticleSettings {
+    static const FieldTable<ParticleSettings>& Fields();
+
     float duration = 1.0f;  // seconds of emission in one play when not looping
     bool looping = false;
     bool playOnAwake = false;
@@ -40,8 +44,12 @@ struct Particle {
     float lifetime = 1.0f;
 };
 
+// A copy takes the settings and the material; it starts with no particles and, like any new system, plays
+// on awake if its settings say so.
 class ParticleSystem : public ComponentOf<ParticleSystem> {
 public:
+    static const FieldTable<ParticleSystem>& Fields();
+
     ParticleSettings settings;
 
     void SetMaterial(Material* material) { material_.Reset(material); }
@@ -52,12 +60,12 @@ public:
     // Ends emission; the particles in flight fade out unless cleared.
     void Stop(bool clear = false);
     void Emit(int count);
-    void Clear() { particles_.clear(); }
+    void Clear() { run_->particles.clear(); }
     // From Play until Stop, or until a one-shot's emission is over and its last particle has died.
-    bool IsPlaying() const { return playing_; }
-    bool IsEmitting() const { return emitting_; }
-    size_t particleCount() const { return particles_.size(); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    bool IsPlaying() const { return run_->playing; }
+    bool IsEmitting() const { return run_->emitting; }
+    size_t particleCount() const { return run_->particles.size(); }
+    const std::vector<Particle>& particles() const { return run_->particles; }
     // Size and colour of a particle at its age.
     float SizeOf(const Particle& p) const;
     glm::vec4 ColorOf(const Particle& p) const;
@@ -77,13 +85,16 @@ private:
     float Random01();
     void SpawnOne();
 
+    struct Emission {
+        std::vector<Particle> particles;
+        bool playing = false;
+        bool emitting = false;
+        float playTime = 0.0f;
+        float emitCarry = 0.0f;
+        uint32_t rng = 0x9e3779b9u;
+    };
     Handle<Material> material_;
-    std::vector<Particle> particles_;
-    bool playing_ = false;
-    bool emitting_ = false;
-    float playTime_ = 0.0f;
-    float emitCarry_ = 0.0f;
-    uint32_t rng_ = 0x9e3779b9u;
+    NotCopied<Emission> run_;
     ListMembership membership_;
 };
 

@@ -5,14 +5,15 @@
 
 namespace engine {
 
-Button::Button(const Button& other)
-    : ComponentOf<Button>(other),
-      PointerHandler(other),
-      target(other.target),
-      normalTint(other.normalTint),
-      pressedTint(other.pressedTint),
-      disabledTint(other.disabledTint),
-      interactable_(other.interactable_) {}
+const FieldTable<Button>& Button::Fields() {
+    static const FieldTable<Button> table = FieldTable<Button>("Button")
+        .Add("target", &Button::target)
+        .Colour("normalTint", &Button::normalTint)
+        .Colour("pressedTint", &Button::pressedTint)
+        .Colour("disabledTint", &Button::disabledTint)
+        .Property("interactable", &Button::interactable, &Button::SetInteractable);
+    return table;
+}
 
 Graphic* Button::TargetGraphic() const {
     if (Graphic* g = target.Get()) return g;
@@ -57,7 +58,7 @@ void Button::OnPointerCancel() {
 
 void Button::Update() {
     if (!pressed_) return;
-    held_ += engine().time().unscaledDeltaTime;
+    held_.get() += engine().time().unscaledDeltaTime;
     if (onHold) onHold(held_);
 }
 

@@ -6,30 +6,30 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NotCopied.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerHandler.h"
 
 namespace engine {
 
+// A copy keeps its looks, not its press nor its callbacks' captures of the original's neighbours.
 class Button : public ComponentOf<Button>, public PointerHandler {
 public:
-    Button() = default;
-    // A copy keeps its looks, not its callbacks' captures of the original's neighbours.
-    Button(const Button& other);
+    static const FieldTable<Button>& Fields();
 
     // Tints the graphic on this object (or `target` when set) by state.
     Handle<Graphic> target;
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(target); }
     glm::vec4 normalTint{1.0f};
     glm::vec4 pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledTint{0.6f, 0.6f, 0.6f, 0.5f};
 
-    std::function<void()> onClick;
-    std::function<void()> onPress;
+    NotCopied<std::function<void()>> onClick;
+    NotCopied<std::function<void()>> onPress;
     // Every frame while held, with the seconds held so far (unscaled: holds work while the game is paused).
-    std::function<void(float)> onHold;
-    std::function<void()> onRelease;
+    NotCopied<std::function<void(float)>> onHold;
+    NotCopied<std::function<void()>> onRelease;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value);
@@ -50,8 +50,8 @@ private:
     void ApplyTint();
 
     bool interactable_ = true;
-    bool pressed_ = false;
-    float held_ = 0;
+    NotCopied<bool> pressed_;
+    NotCopied<float> held_;
 };
 
 }  // namespace engine

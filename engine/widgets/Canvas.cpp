@@ -13,6 +13,13 @@
 
 namespace engine {
 
+const FieldTable<Canvas>& Canvas::Fields() {
+    static const FieldTable<Canvas> table = FieldTable<Canvas>("Canvas")
+                                                .Add("sortOrder", &Canvas::sortOrder)
+                                                .Add("referenceSize", &Canvas::referenceSize, FieldRange::Above(0));
+    return table;
+}
+
 GameObject* Canvas::CreateWidget(const std::string& name, GameObject* parent) {
     GameObject* object = engine().CreateObject(name, parent ? parent : &gameObject());
     object->AddComponent<RectTransform>();
@@ -134,15 +141,15 @@ bool Canvas::HandlePointer(const InputEvent& event, double now) {
     if (event.type == InputEvent::Type::PointerDown) {
         Component* target = HandlerAt(p);
         if (!target) return false;
-        if (presses_.count(event.pointerId)) CancelPress(event.pointerId);  // its release never came
-        Press& press = presses_[event.pointerId];
+        if (presses_->count(event.pointerId)) CancelPress(event.pointerId);  // its release never came
+        Press& press = presses_.get()[event.pointerId];
         press.target = Handle<Component>(target);
         press.event = PointerEvent{event.pointerId, p, p, {0, 0}, now, false};
         AsHandler(target)->OnPointerDown(press.event);
         return true;
     }
-    auto it = presses_.find(event.pointerId);
-    if (it == presses_.end()) return false;
+    auto it = presses_->find(event.pointerId);
+    if (it == presses_->end()) return false;
     Press& press = it->second;
     press.event.delta = p - press.event.position;
     press.event.position = p;
@@ -173,7 +180,7 @@ bool Canvas::HandlePointer(const InputEvent& event, double now) {
     }
     if (event.type == InputEvent::Type::PointerUp) {
         const Press done = press;
-        presses_.erase(it);
+        presses_->erase(it);
         if (done.dragging)
             if (PointerHandler* d = AsHandler(done.dragger.Get())) d->OnEndDrag(done.event);
         if (target) {
@@ -187,17 +194,17 @@ bool Canvas::HandlePointer(const InputEvent& event, double now) {
 }
 
 void Canvas::CancelPress(int pointerId) {
-    auto it = presses_.find(pointerId);
-    if (it == presses_.end()) return;
+    auto it = presses_->find(pointerId);
+    if (it == presses_->end()) return;
     const Press press = it->second;
-    presses_.erase(it);
+    presses_->erase(it);
     if (PointerHandler* t = AsHandler(press.target.Get())) t->OnPointerCancel();
     if (press.dragging && press.dragger.Get() != press.target.Get())
         if (PointerHandler* d = AsHandler(press.dragger.Get())) d->OnPointerCancel();
 }
 
 void Canvas::CancelPresses() {
-    while (!presses_.empty()) CancelPress(presses_.begin()->first);
+    while (!presses_->empty()) CancelPress(presses_->begin()->first);
 }
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Input.h"
+#include "engine/core/NotCopied.h"
 #include "engine/widgets/PointerHandler.h"
 #include "engine/widgets/UiDrawList.h"
 
@@ -18,8 +20,11 @@ namespace engine {
 class RectTransform;
 class UiSystem;
 
+// A copy takes the draw order; presses held by the original's widgets stay the original's.
 class Canvas : public ComponentOf<Canvas> {
 public:
+    static const FieldTable<Canvas>& Fields();
+
     // A tall phone screen, until the canvas's builder sets its own.
     static constexpr glm::vec2 kDefaultReferenceSize{480, 800};
     // Movement before a press becomes a drag, in reference units.
@@ -54,7 +59,7 @@ public:
     void CancelPresses();
     void CancelPress(int pointerId);
     // Whether a press on this pointer is held by one of this canvas's widgets.
-    bool IsPressed(int pointerId) const { return presses_.count(pointerId) != 0; }
+    bool IsPressed(int pointerId) const { return presses_->count(pointerId) != 0; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -73,8 +78,8 @@ private:
 
     float scale_ = 1;
     glm::vec2 size_ = kDefaultReferenceSize;
-    std::map<int, Press> presses_;
-    UiSystem* system_ = nullptr;
+    NotCopied<std::map<int, Press>> presses_;
+    NotCopied<UiSystem*> system_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/widgets/UiDrawList.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ struct GraphicContext {
 
 class Graphic : public Component {
 public:
+    // Included by every graphic's own table.
+    static const FieldTable<Graphic>& Fields();
+
     glm::vec4 color{1.0f};
     // Multiplies the colour; buttons write it for their pressed and disabled looks.
     glm::vec4 tint{1.0f};

@@ -4,9 +4,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Texture.h"
 #include "engine/widgets/GlyphAtlas.h"
 
 namespace engine {
+
+const FieldTable<Image>& Image::Fields() {
+    static const FieldTable<Image> table = FieldTable<Image>("Image")
+        .Inherit(Graphic::Fields())
+        .Add("sprite", &Image::sprite)
+        .Add("uvRect", &Image::uvRect)
+        .Choice("fillMethod", &Image::fillMethod, {"None", "Horizontal", "Vertical", "Radial"})
+        .Choice("fillOrigin", &Image::fillOrigin, {"Left", "Right", "Bottom", "Top"})
+        .Add("fillAmount", &Image::fillAmount, FieldRange::Between(0, 1))
+        .Add("fillClockwise", &Image::fillClockwise);
+    return table;
+}
 
 glm::vec4 Image::FilledPart() const {
     const float f = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -11,6 +11,8 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 
 class Image : public ComponentOf<Image, Graphic> {
 public:
+    static const FieldTable<Image>& Fields();
+
     Handle<Texture> sprite;  // none: plain colour
     glm::vec4 uvRect{0, 0, 1, 1};  // u0, v0, u1, v1 of the sprite
     FillMethod fillMethod = FillMethod::None;

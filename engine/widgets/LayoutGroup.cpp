@@ -8,6 +8,17 @@
 
 namespace engine {
 
+const FieldTable<LayoutGroup>& LayoutGroup::Fields() {
+    static const FieldTable<LayoutGroup> table = FieldTable<LayoutGroup>("LayoutGroup")
+        .Choice("axis", &LayoutGroup::axis, {"Vertical", "Horizontal"})
+        .Add("padding", &LayoutGroup::padding)
+        .Add("spacing", &LayoutGroup::spacing)
+        .Add("stretchCross", &LayoutGroup::stretchCross)
+        .Add("crossAlign", &LayoutGroup::crossAlign, FieldRange::Between(0, 1))
+        .Add("fitContent", &LayoutGroup::fitContent);
+    return table;
+}
+
 glm::vec2 LayoutGroup::PreferredSize(GameObject& child, float crossSize, LayoutAxis axis) {
     const RectTransform* r = child.GetComponent<RectTransform>();
     glm::vec2 size = r ? r->sizeDelta : glm::vec2(0.0f);

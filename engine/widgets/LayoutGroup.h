@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ enum class LayoutAxis { Vertical, Horizontal };
 
 class LayoutGroup : public ComponentOf<LayoutGroup> {
 public:
+    static const FieldTable<LayoutGroup>& Fields();
+
     LayoutAxis axis = LayoutAxis::Vertical;
     glm::vec4 padding{0.0f};  // left, right, top, bottom
     float spacing = 0;

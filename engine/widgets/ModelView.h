@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
 #include "engine/widgets/UiDrawList.h"
 
@@ -11,6 +12,8 @@ class Camera;
 
 class ModelView : public ComponentOf<ModelView> {
 public:
+    static const FieldTable<ModelView>& Fields();
+
     // A camera that draws only when asked (the overlay renderer points its viewport at the rect).
     Handle<Camera> camera;
 

@@ -3,6 +3,18 @@
 
 namespace engine {
 
+const FieldTable<RectTransform>& RectTransform::Fields() {
+    static const FieldTable<RectTransform> table = FieldTable<RectTransform>("RectTransform")
+        .Add("anchorMin", &RectTransform::anchorMin)
+        .Add("anchorMax", &RectTransform::anchorMax)
+        .Add("pivot", &RectTransform::pivot)
+        .Add("anchoredPosition", &RectTransform::anchoredPosition)
+        .Add("sizeDelta", &RectTransform::sizeDelta)
+        .Add("preferredSize", &RectTransform::preferredSize)
+        .Add("ignoreLayout", &RectTransform::ignoreLayout);
+    return table;
+}
+
 void RectTransform::Place(glm::vec2 anchor, glm::vec2 size, glm::vec2 position, glm::vec2 pivotAt) {
     anchorMin = anchorMax = anchor;
     sizeDelta = size;

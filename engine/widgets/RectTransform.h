@@ -5,12 +5,15 @@
 
 #include "engine/anim/Tweenable.h"
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/widgets/UiRect.h"
 
 namespace engine {
 
 class RectTransform : public ComponentOf<RectTransform>, public Tweenable {
 public:
+    static const FieldTable<RectTransform>& Fields();
+
     // Fractions of the parent's rect: equal anchors pin a point, different ones stretch with the parent.
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};

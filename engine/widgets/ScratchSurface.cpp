@@ -12,29 +12,32 @@ namespace engine {
 
 ScratchSurface::ScratchSurface() = default;
 
-ScratchSurface::ScratchSurface(const ScratchSurface& other)
-    : ComponentOf<ScratchSurface, Graphic>(other),
-      PointerHandler(other),
-      cellsX(other.cellsX),
-      cellsY(other.cellsY),
-      brushRadius(other.brushRadius) {}
-
 ScratchSurface::~ScratchSurface() = default;
+
+const FieldTable<ScratchSurface>& ScratchSurface::Fields() {
+    static const FieldTable<ScratchSurface> table = FieldTable<ScratchSurface>("ScratchSurface")
+        .Inherit(Graphic::Fields())
+        // a grid needs a cell each way: the brush divides the rect by these
+        .Add("cellsX", &ScratchSurface::cellsX, FieldRange::AtLeast(1))
+        .Add("cellsY", &ScratchSurface::cellsY, FieldRange::AtLeast(1))
+        .Add("brushRadius", &ScratchSurface::brushRadius, FieldRange::AtLeast(0));
+    return table;
+}
 
 void ScratchSurface::EnsureMask() {
     const size_t cells = size_t(std::max(1, cellsX)) * size_t(std::max(1, cellsY));
-    if (covered_.size() == cells) return;
-    covered_.assign(cells, 1);
-    erased_ = 0;
-    maskDirty_ = true;
+    if (cover_->covered.size() == cells) return;
+    cover_->covered.assign(cells, 1);
+    cover_->erased = 0;
+    cover_->maskDirty = true;
 }
 
 float ScratchSurface::erasedFraction() const {
-    return covered_.empty() ? 0.0f : float(erased_) / float(covered_.size());
+    return cover_->covered.empty() ? 0.0f : float(cover_->erased) / float(cover_->covered.size());
 }
 
 void ScratchSurface::Restore() {
-    covered_.clear();
+    cover_->covered.clear();
     EnsureMask();
     Report();
 }
@@ -58,52 +61,52 @@ bool ScratchSurface::EraseAt(glm::vec2 p) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const glm::vec2 centre(box.x + (float(x) + 0.5f) * cell.x, box.y + (float(y) + 0.5f) * cell.y);
-            uint8_t& c = covered_[size_t(y) * size_t(cellsX) + size_t(x)];
+            uint8_t& c = cover_->covered[size_t(y) * size_t(cellsX) + size_t(x)];
             if (c && glm::length(centre - p) <= brushRadius) {
                 c = 0;
-                ++erased_;
+                ++cover_->erased;
                 changed = true;
             }
         }
     if (changed) {
-        maskDirty_ = true;
+        cover_->maskDirty = true;
         Report();
     }
     return changed;
 }
 
 void ScratchSurface::OnPointerDown(const PointerEvent& e) {
-    last_ = e.position;
+    cover_->last = e.position;
     EraseAt(e.position);
 }
 
 void ScratchSurface::OnDrag(const PointerEvent& e) {
     // brush along the whole stroke, so a fast drag leaves no gaps
-    const float length = glm::length(e.position - last_);
+    const float length = glm::length(e.position - cover_->last);
     const int steps = std::max(1, int(std::ceil(length / std::max(brushRadius * 0.5f, 1.0f))));
-    for (int i = 1; i <= steps; ++i) EraseAt(last_ + (e.position - last_) * (float(i) / float(steps)));
-    last_ = e.position;
+    for (int i = 1; i <= steps; ++i) EraseAt(cover_->last + (e.position - cover_->last) * (float(i) / float(steps)));
+    cover_->last = e.position;
 }
 
 void ScratchSurface::Draw(UiDrawList& out, const GraphicContext& context) {
     EnsureMask();
-    if (!mask_ || mask_->width() != cellsX || mask_->height() != cellsY) {
-        mask_ = std::make_unique<Texture>("ScratchMask", cellsX, cellsY);
-        mask_->filter = Texture::Filter::Linear;
-        mask_->repeat = false;
-        mask_->mipmaps = false;
-        engine().tree().registry().Add(*mask_);
-        maskDirty_ = true;
+    if (!cover_->mask || cover_->mask->width() != cellsX || cover_->mask->height() != cellsY) {
+        cover_->mask = std::make_unique<Texture>("ScratchMask", cellsX, cellsY);
+        cover_->mask->filter = Texture::Filter::Linear;
+        cover_->mask->repeat = false;
+        cover_->mask->mipmaps = false;
+        engine().tree().registry().Add(*cover_->mask);
+        cover_->maskDirty = true;
     }
-    if (maskDirty_) {
-        std::vector<uint8_t> rgba(covered_.size() * 4, 255);
-        for (size_t i = 0; i < covered_.size(); ++i) rgba[i * 4 + 3] = covered_[i] ? 255 : 0;
-        mask_->SetPixels(std::move(rgba));
-        maskDirty_ = false;
+    if (cover_->maskDirty) {
+        std::vector<uint8_t> rgba(cover_->covered.size() * 4, 255);
+        for (size_t i = 0; i < cover_->covered.size(); ++i) rgba[i * 4 + 3] = cover_->covered[i] ? 255 : 0;
+        cover_->mask->SetPixels(std::move(rgba));
+        cover_->maskDirty = false;
     }
     const glm::vec4 c = FinalColor(context.alpha);
     if (c.a <= 0) return;
-    out.Begin(UiBatchKind::Sprite, Handle<Texture>(mask_.get()), context.clip);
+    out.Begin(UiBatchKind::Sprite, Handle<Texture>(cover_->mask.get()), context.clip);
     out.Rect(context.pixels, {0, 0, 1, 1}, PackColor(c));
 }
 

@@ -5,22 +5,23 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/NotCopied.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/PointerHandler.h"
 
 namespace engine {
 
+// A copy starts covered, with its own mask and no callback.
 class ScratchSurface : public ComponentOf<ScratchSurface, Graphic>, public PointerHandler {
 public:
     ScratchSurface();
-    // A copy starts covered, with its own mask.
-    ScratchSurface(const ScratchSurface& other);
     ~ScratchSurface() override;
+    static const FieldTable<ScratchSurface>& Fields();
 
     int cellsX = 48, cellsY = 32;
     float brushRadius = 16;  // reference units
     // Called whenever scratching changed the erased fraction, with the new fraction (0 to 1).
-    std::function<void(float)> onProgress;
+    NotCopied<std::function<void(float)>> onProgress;
 
     float erasedFraction() const;
     // Covered whole again.
@@ -37,11 +38,14 @@ private:
     void EnsureMask();
     void Report();
 
-    std::vector<uint8_t> covered_;  // 1 per covered cell, rows from the bottom
-    size_t erased_ = 0;
-    std::unique_ptr<Texture> mask_;  // the cells as alpha, drawn as the cover's picture
-    bool maskDirty_ = true;
-    glm::vec2 last_{0.0f};
+    struct Cover {
+        std::vector<uint8_t> covered;  // 1 per covered cell, rows from the bottom
+        size_t erased = 0;
+        std::unique_ptr<Texture> mask;  // the cells as alpha, drawn as the cover's picture
+        bool maskDirty = true;
+        glm::vec2 last{0.0f};
+    };
+    NotCopied<Cover> cover_;
 };
 
 }  // namespace engine

@@ -36,14 +36,16 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-ScrollView::ScrollView(const ScrollView& other)
-    : ComponentOf<ScrollView>(other),
-      PointerHandler(other),
-      content(other.content),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      elasticity(other.elasticity),
-      decelerationRate(other.decelerationRate) {}
+const FieldTable<ScrollView>& ScrollView::Fields() {
+    static const FieldTable<ScrollView> table = FieldTable<ScrollView>("ScrollView")
+        .Add("content", &ScrollView::content)
+        .Add("horizontal", &ScrollView::horizontal)
+        .Add("vertical", &ScrollView::vertical)
+        .Add("elasticity", &ScrollView::elasticity, FieldRange::AtLeast(0))
+        // a fraction: LateUpdate clamps it to this
+        .Add("decelerationRate", &ScrollView::decelerationRate, FieldRange::Between(0, 1));
+    return table;
+}
 
 UiRect ScrollView::Viewport() const {
     const RectTransform* r = GetComponent<RectTransform>();
@@ -96,12 +98,12 @@ void ScrollView::SetNormalizedPosition(glm::vec2 value) {
         const float wantMin = view.min()[k] - std::clamp(value[k], 0.0f, 1.0f) * hidden;
         position[k] += wantMin - box.min()[k];
     }
-    velocity_ = springVelocity_ = {0, 0};
+    motion_->velocity = motion_->springVelocity = {0, 0};
     Move(position);
 }
 
 void ScrollView::SetContentPosition(glm::vec2 position) {
-    velocity_ = springVelocity_ = {0, 0};
+    motion_->velocity = motion_->springVelocity = {0, 0};
     Move(position);
 }
 
@@ -112,22 +114,22 @@ void ScrollView::Move(glm::vec2 position) {
     if (onValueChanged) onValueChanged(normalizedPosition());
 }
 
-void ScrollView::OnPointerDown(const PointerEvent&) { velocity_ = {0, 0}; }
+void ScrollView::OnPointerDown(const PointerEvent&) { motion_->velocity = {0, 0}; }
 
 void ScrollView::OnBeginDrag(const PointerEvent& e) {
     const RectTransform* c = content.Get();
     if (!c) return;
-    dragging_ = true;
-    dragStartPointer_ = e.position;
-    dragStartContent_ = lastPosition_ = c->anchoredPosition;
-    velocity_ = springVelocity_ = {0, 0};
+    motion_->dragging = true;
+    motion_->dragStartPointer = e.position;
+    motion_->dragStartContent = motion_->lastPosition = c->anchoredPosition;
+    motion_->velocity = motion_->springVelocity = {0, 0};
 }
 
 void ScrollView::OnDrag(const PointerEvent& e) {
     RectTransform* c = content.Get();
-    if (!dragging_ || !c) return;
-    glm::vec2 position = dragStartContent_ + (e.position - dragStartPointer_) * Axes();
-    position += c->anchoredPosition * (glm::vec2(1.0f) - Axes()) - dragStartContent_ * (glm::vec2(1.0f) - Axes());
+    if (!motion_->dragging || !c) return;
+    glm::vec2 position = motion_->dragStartContent + (e.position - motion_->dragStartPointer) * Axes();
+    position += c->anchoredPosition * (glm::vec2(1.0f) - Axes()) - motion_->dragStartContent * (glm::vec2(1.0f) - Axes());
     const glm::vec2 offset = OffsetAt(position);
     const UiRect view = Viewport();
     for (int k = 0; k < 2; ++k) {
@@ -138,7 +140,7 @@ void ScrollView::OnDrag(const PointerEvent& e) {
     Move(position);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) { motion_->dragging = false; }
 
 void ScrollView::LateUpdate() {
     RectTransform* c = content.Get();
@@ -147,11 +149,12 @@ void ScrollView::LateUpdate() {
     const float dt = engine().time().unscaledDeltaTime;
     if (dt <= 0) return;
     glm::vec2 position = c->anchoredPosition;
-    if (dragging_) {
+    Motion& m = motion_;
+    if (m.dragging) {
         // the coasting speed follows the drag, smoothed over a few frames
-        const glm::vec2 now = (position - lastPosition_) / dt;
-        velocity_ += (now - velocity_) * std::min(1.0f, dt * 10);
-        lastPosition_ = position;
+        const glm::vec2 now = (position - m.lastPosition) / dt;
+        m.velocity += (now - m.velocity) * std::min(1.0f, dt * 10);
+        m.lastPosition = position;
         return;
     }
     const glm::vec2 offset = OffsetAt(position);
@@ -160,20 +163,20 @@ void ScrollView::LateUpdate() {
         if (offset[k] != 0) {
             if (elasticity <= 0) {
                 position[k] += offset[k];
-                velocity_[k] = 0;
+                m.velocity[k] = 0;
             } else {
-                springVelocity_[k] = velocity_[k] != 0 ? velocity_[k] : springVelocity_[k];
-                velocity_[k] = 0;
-                position[k] = SmoothDamp(position[k], position[k] + offset[k], springVelocity_[k], elasticity, dt);
+                m.springVelocity[k] = m.velocity[k] != 0 ? m.velocity[k] : m.springVelocity[k];
+                m.velocity[k] = 0;
+                position[k] = SmoothDamp(position[k], position[k] + offset[k], m.springVelocity[k], elasticity, dt);
                 if (std::fabs(OffsetAt(position)[k]) < 0.01f) {
                     position[k] += OffsetAt(position)[k];
-                    springVelocity_[k] = 0;
+                    m.springVelocity[k] = 0;
                 }
             }
-        } else if (velocity_[k] != 0) {
-            velocity_[k] *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
-            if (std::fabs(velocity_[k]) < 1) velocity_[k] = 0;
-            position[k] += velocity_[k] * dt;
+        } else if (m.velocity[k] != 0) {
+            m.velocity[k] *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+            if (std::fabs(m.velocity[k]) < 1) m.velocity[k] = 0;
+            position[k] += m.velocity[k] * dt;
         }
     }
     Move(position);

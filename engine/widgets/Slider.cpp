@@ -9,16 +9,18 @@
 
 namespace engine {
 
-Slider::Slider(const Slider& other)
-    : ComponentOf<Slider>(other),
-      PointerHandler(other),
-      minValue(other.minValue),
-      maxValue(other.maxValue),
-      wholeNumbers(other.wholeNumbers),
-      interactable(other.interactable),
-      fillRect(other.fillRect),
-      handleRect(other.handleRect),
-      value_(other.value_) {}
+const FieldTable<Slider>& Slider::Fields() {
+    static const FieldTable<Slider> table = FieldTable<Slider>("Slider")
+        .Add("minValue", &Slider::minValue)
+        .Add("maxValue", &Slider::maxValue)
+        .Add("wholeNumbers", &Slider::wholeNumbers)
+        .Add("interactable", &Slider::interactable)
+        .Add("fillRect", &Slider::fillRect)
+        .Add("handleRect", &Slider::handleRect)
+        // after the range, which the value is clamped to; loading a value calls no one
+        .Property("value", &Slider::value, [](Slider& s, float v) { s.SetValue(v, false); });
+    return table;
+}
 
 float Slider::normalizedValue() const {
     return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;

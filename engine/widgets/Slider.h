@@ -4,17 +4,19 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NotCopied.h"
 #include "engine/widgets/PointerHandler.h"
 
 namespace engine {
 
 class RectTransform;
 
+// A copy takes the range, the value and the parts (remapped into a cloned subtree), not the callback.
 class Slider : public ComponentOf<Slider>, public PointerHandler {
 public:
-    Slider() = default;
-    Slider(const Slider& other);
+    static const FieldTable<Slider>& Fields();
 
     float minValue = 0;
     float maxValue = 1;
@@ -23,11 +25,7 @@ public:
     // Stretched from the left to the value (anchors are set on each change); both optional.
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(fillRect);
-        map.Remap(handleRect);
-    }
-    std::function<void(float)> onValueChanged;
+    NotCopied<std::function<void(float)>> onValueChanged;
 
     float value() const { return value_; }
     // Clamped (and rounded for whole numbers); calls onValueChanged when it changes and notify is set.

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+const FieldTable<SwipeArea>& SwipeArea::Fields() {
+    // at 0 a press that never moved would count as a swipe
+    static const FieldTable<SwipeArea> table =
+        FieldTable<SwipeArea>("SwipeArea").Add("threshold", &SwipeArea::threshold, FieldRange::Above(0));
+    return table;
+}
+
 bool SwipeArea::Classify(glm::vec2 moved, float limit, SwipeDirection& out) {
     if (std::fabs(moved.x) < limit && std::fabs(moved.y) < limit) return false;
     if (std::fabs(moved.x) >= std::fabs(moved.y)) out = moved.x < 0 ? SwipeDirection::Left : SwipeDirection::Right;

@@ -4,23 +4,25 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 #include "engine/widgets/PointerHandler.h"
 
 namespace engine {
 
 enum class SwipeDirection { Left, Right, Up, Down };
 
+// A copy takes the threshold, not a press under way nor the callbacks.
 class SwipeArea : public ComponentOf<SwipeArea>, public PointerHandler {
 public:
-    SwipeArea() = default;
-    SwipeArea(const SwipeArea& other) : ComponentOf<SwipeArea>(other), PointerHandler(other), threshold(other.threshold) {}
+    static const FieldTable<SwipeArea>& Fields();
 
     // Reference units the pointer must travel for a swipe; the swipe fires as soon as it has.
     float threshold = 40;
-    std::function<void(SwipeDirection)> onSwipe;
+    NotCopied<std::function<void(SwipeDirection)>> onSwipe;
     // A press released without a swipe.
-    std::function<void(glm::vec2)> onTap;
-    std::function<void(glm::vec2)> onPress;
+    NotCopied<std::function<void(glm::vec2)>> onTap;
+    NotCopied<std::function<void(glm::vec2)>> onPress;
 
     bool WantsDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
@@ -31,7 +33,7 @@ public:
     static bool Classify(glm::vec2 moved, float threshold, SwipeDirection& out);
 
 private:
-    bool swiped_ = false;
+    NotCopied<bool> swiped_;
 };
 
 }  // namespace engine

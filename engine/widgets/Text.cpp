@@ -10,6 +10,23 @@
 
 namespace engine {
 
+const FieldTable<Text>& Text::Fields() {
+    static const FieldTable<Text> table = FieldTable<Text>("Text")
+        .Inherit(Graphic::Fields())
+        .Add("text", &Text::text)
+        .Add("fontSize", &Text::fontSize, FieldRange::Above(0))
+        .Choice("role", &Text::role, {"Title", "Body"})
+        .Add("language", &Text::language, FieldRange::AtLeast(-1))
+        .Choice("horizontal", &Text::horizontal, {"Start", "Center", "End"})
+        .Choice("vertical", &Text::vertical, {"Start", "Center", "End"})
+        .Add("lineSpacing", &Text::lineSpacing)
+        .Add("wrap", &Text::wrap)
+        .Add("shrinkToFit", &Text::shrinkToFit)
+        .Add("minSize", &Text::minSize)
+        .Add("richText", &Text::richText);
+    return table;
+}
+
 const FontList* Text::Fonts() {
     UiSystem* ui = UiSystem::Find(engine());
     if (!ui) return nullptr;

@@ -11,6 +11,8 @@ namespace engine {
 
 class Text : public ComponentOf<Text, Graphic> {
 public:
+    static const FieldTable<Text>& Fields();
+
     std::string text;
     float fontSize = 24;  // reference units
     // List A (titles, buttons, values) or list B (body text) of the language.
