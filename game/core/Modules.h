@@ -13,7 +13,7 @@
 #include "game/core/Colour.h"
 #include "game/core/FloatPair.h"
 #include "game/core/StatusGame.h"
-#include "game/world/TypeItems.h"
+#include "game/core/TypeItems.h"
 
 namespace engine {
 class GameObject;
