@@ -133,7 +133,8 @@ TEST(ModulesReset, EachGroupResetsItsOwnFieldsAndLeavesTheOthers) {
         group.reset();
         EXPECT_EQ(group.changed(), std::vector<std::string>{});
         for (const Group& other : Groups()) {
-            if (&other != &group) EXPECT_EQ(other.changed().size(), other.fieldCount) << other.name;
+            if (&other == &group) continue;
+            EXPECT_EQ(other.changed().size(), other.fieldCount) << other.name;
         }
         // The private chaser distance belongs to the chaser group.
         EXPECT_EQ(DistanceAtStart(), group.reset == &Modules::ResetChaser);
