@@ -2,6 +2,10 @@
 #include "game/core/SavedKeys.h"
 
 #include <cassert>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "game/core/LanguageCodes.h"
 #include "game/core/SaveLoadData.h"
