@@ -8,14 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <random>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileAside.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace engine {
 
@@ -29,27 +32,60 @@ bool IsInstallId(const std::string& text) {
            });
 }
 
-// Written beside the final name, synced, then renamed over it: a crash leaves the old file or the new one.
-bool WriteFileDurably(const std::filesystem::path& file, const std::string& content) {
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-                         ::fsync(fd) == 0;
+enum class IdFile { missing, valid, damaged };
+
+// What the id file holds; text receives its first line. Only a file that is not there is missing: one that cannot
+// be opened for another reason is damaged, and one that appears while this looks is read, not taken for damaged.
+IdFile ReadIdFile(const std::filesystem::path& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? IdFile::missing : IdFile::damaged;
+    char start[kIdDigits + 2];
+    const ssize_t got = ::read(fd, start, sizeof start);
     ::close(fd);
-    std::error_code failed;
-    if (written) std::filesystem::rename(temporary, file, failed);
-    if (!written || failed) {
-        std::filesystem::remove(temporary, failed);
-        return false;
-    }
+    text.assign(start, got > 0 ? static_cast<size_t>(got) : 0);
+    text.erase(std::min(text.find('\n'), text.size()));
+    return IsInstallId(text) ? IdFile::valid : IdFile::damaged;
+}
+
+bool WriteAllSynced(int fd, const std::string& content) {
+    return ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) && ::fsync(fd) == 0;
+}
+
+void SyncFolderOf(const std::filesystem::path& file) {
     const int dir = ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
+enum class Placed { created, taken, failed };
+
+// Where hard links are not to be had: created in place, exclusively; a write that fails takes its file away again.
+Placed CreateExclusive(const std::filesystem::path& file, const std::string& content) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == EEXIST ? Placed::taken : Placed::failed;
+    const bool written = WriteAllSynced(fd, content);
+    ::close(fd);
+    if (!written) ::unlink(file.c_str());
+    return written ? Placed::created : Placed::failed;
+}
+
+// Creates file with content unless it exists already. The content is written and synced under a name of this
+// process's own, then linked into place: another start sees no file or the whole of it, and no file is replaced.
+Placed CreateFileOnce(const std::filesystem::path& file, const std::string& content) {
+    std::filesystem::path temporary = file;
+    temporary += ".new-" + std::to_string(::getpid()) + "-" + DeviceServices::MakeInstallId().substr(0, 8);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return Placed::failed;
+    const bool written = WriteAllSynced(fd, content);
+    ::close(fd);
+    Placed placed = Placed::failed;
+    if (written && ::link(temporary.c_str(), file.c_str()) == 0) placed = Placed::created;
+    else if (written && errno == EEXIST) placed = Placed::taken;
+    else if (written && (errno == EPERM || errno == ENOTSUP)) placed = CreateExclusive(file, content);
+    ::unlink(temporary.c_str());
+    if (placed == Placed::created) SyncFolderOf(file);
+    return placed;
 }
 
 std::string FirstLocaleSetting() {
@@ -78,7 +114,8 @@ int64_t LocalDateTime::ToSeconds() const {
     return static_cast<int64_t>(date.time_since_epoch().count()) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-DeviceServices::DeviceServices(const std::filesystem::path& idFile, Log* log) : log_(log) {
+DeviceServices::DeviceServices(const std::filesystem::path& idFile, Log* log, InstallIdCopy copy)
+    : log_(log), copy_(std::move(copy)) {
     LoadOrMakeInstallId(idFile);
 }
 
@@ -87,25 +124,54 @@ void DeviceServices::LoadOrMakeInstallId(const std::filesystem::path& idFile) {
         installId_ = MakeInstallId();
         return;
     }
-    std::error_code failed;
-    if (std::filesystem::exists(idFile, failed)) {
-        std::ifstream in(idFile);
-        std::string text;
-        std::getline(in, text);
-        if (IsInstallId(text)) {
-            installId_ = text;
-            return;
-        }
-        // Kept, not deleted, in case someone wants to see what was there.
-        std::filesystem::path aside = idFile;
-        aside += ".unreadable";
-        std::filesystem::rename(idFile, aside, failed);
-        if (log_) log_->Info("device: the install id file is not readable; moved it aside and made a new id");
+    std::string text;
+    const IdFile found = ReadIdFile(idFile, text);
+    if (found == IdFile::valid) {
+        installId_ = text;
+        KeepCopy();
+        return;
     }
-    installId_ = MakeInstallId();
-    if (idFile.has_parent_path()) std::filesystem::create_directories(idFile.parent_path(), failed);
-    if (!WriteFileDurably(idFile, installId_ + "\n") && log_)
-        log_->Info("device: cannot write the install id to " + idFile.string() + "; it lasts until the program ends");
+    if (found == IdFile::damaged) SetIdFileAside(idFile);
+    const std::string kept = KeptCopy();
+    installId_ = kept.empty() ? MakeInstallId() : kept;
+    std::error_code ignored;
+    if (idFile.has_parent_path()) std::filesystem::create_directories(idFile.parent_path(), ignored);
+    const Placed placed = CreateFileOnce(idFile, installId_ + "\n");
+    if (placed == Placed::taken && ReadIdFile(idFile, text) == IdFile::valid) {
+        // Another start wrote its id first: both use that one.
+        installId_ = text;
+    } else if (placed != Placed::created) {
+        Note("device: cannot write the install id to " + idFile.string() +
+             (copy_.store ? "; the settings store keeps it" : "; it lasts until the program ends"));
+    } else if (!kept.empty()) {
+        Note("device: wrote the install id file again from the settings store");
+    } else if (found == IdFile::damaged) {
+        Note("device: made a new install id; values saved under the old one read as missing");
+    }
+    KeepCopy();
+}
+
+std::string DeviceServices::KeptCopy() const {
+    if (!copy_.store) return "";
+    std::string text = copy_.store->GetString(copy_.key);
+    return IsInstallId(text) ? text : "";
+}
+
+void DeviceServices::KeepCopy() {
+    if (copy_.store && copy_.store->GetString(copy_.key) != installId_) copy_.store->SetString(copy_.key, installId_);
+}
+
+void DeviceServices::SetIdFileAside(const std::filesystem::path& idFile) {
+    // Kept, not deleted, in case someone wants to see what was there.
+    const std::filesystem::path aside = FileAside::Move(idFile, "unreadable");
+    if (aside.empty())
+        Note("device: the install id file " + idFile.string() + " is not readable and cannot be moved aside");
+    else
+        Note("device: the install id file is not readable; moved it to " + aside.string());
+}
+
+void DeviceServices::Note(const std::string& line) const {
+    if (log_) log_->Info(line);
 }
 
 std::string DeviceServices::MakeInstallId() {
@@ -171,13 +237,25 @@ void DeviceServices::Quit() {
     if (quit_) quit_();
 }
 
-std::filesystem::path DeviceServices::DefaultDataDirectory(std::string_view gameFolder) {
+std::filesystem::path DeviceServices::DefaultDataDirectory(std::string_view gameFolder, Log* log) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     // The standard says a relative value is to be ignored.
     if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / gameFolder;
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local" / "share" / gameFolder;
-    return std::filesystem::current_path() / gameFolder;
+    std::error_code failed;
+    const std::filesystem::path here = std::filesystem::current_path(failed);
+    if (!failed) return here / gameFolder;
+    // No home and no working folder (it was deleted): a folder of this user's under the temporary folder.
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(failed);
+    if (failed) temporary = "/tmp";
+    const std::filesystem::path folder = temporary / (std::string(gameFolder) + "-" + std::to_string(::getuid()));
+    const std::string line = "device: no home folder and no working folder; the data folder is " + folder.string();
+    if (log)
+        log->Info(line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
+    return folder;
 }
 
 }  // namespace engine

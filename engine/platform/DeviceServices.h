@@ -11,6 +11,7 @@
 namespace engine {
 
 class Log;
+class SettingsStore;
 
 // A moment on the device's local clock.
 struct LocalDateTime {
@@ -28,12 +29,20 @@ struct LocalDateTime {
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
+// A second copy of the install id, under a key of a settings store, that brings back a lost or damaged id file.
+struct InstallIdCopy {
+    SettingsStore* store = nullptr;
+    std::string key;
+};
+
 class DeviceServices {
 public:
     using Clock = std::function<LocalDateTime()>;
 
-    // Reads the install id kept in idFile, or makes one on the first start. An empty path keeps the id in memory.
-    DeviceServices(const std::filesystem::path& idFile, Log* log);
+    // Reads the install id kept in idFile; a missing or damaged file is written again from the copy, and only when
+    // both are missing is a new id made. Starts at the same moment agree on one id: the file is only ever created,
+    // never replaced. An empty path keeps the id in memory.
+    DeviceServices(const std::filesystem::path& idFile, Log* log, InstallIdCopy copy = {});
 
     // 32 lower-case hex digits of a random 128-bit number, the same on every start of this installation.
     const std::string& DeviceUniqueIdentifier() const { return installId_; }
@@ -57,12 +66,19 @@ public:
     void SetQuitHandler(std::function<void()> handler) { quit_ = std::move(handler); }
     bool quitAsked() const { return quitAsked_; }
 
-    // The folder a game keeps its data in: $XDG_DATA_HOME or ~/.local/share, plus the game's folder.
-    static std::filesystem::path DefaultDataDirectory(std::string_view gameFolder);
+    // The folder a game keeps its data in: $XDG_DATA_HOME or ~/.local/share, plus the game's folder; without
+    // either, the working folder, and without that a folder of this user's under the temporary folder, said on
+    // the log (on the standard error when there is none). Never throws.
+    static std::filesystem::path DefaultDataDirectory(std::string_view gameFolder, Log* log = nullptr);
     static std::string MakeInstallId();
 
 private:
     void LoadOrMakeInstallId(const std::filesystem::path& idFile);
+    // The copy's id, or "" when there is none or it is no id.
+    std::string KeptCopy() const;
+    void KeepCopy();
+    void SetIdFileAside(const std::filesystem::path& idFile);
+    void Note(const std::string& line) const;
 
     std::string installId_;
     Clock clock_;
@@ -70,6 +86,7 @@ private:
     std::function<void()> quit_;
     bool quitAsked_ = false;
     Log* log_;
+    InstallIdCopy copy_;
 };
 
 }  // namespace engine

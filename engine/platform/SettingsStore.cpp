@@ -4,11 +4,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileAside.h"
 
 namespace engine {
 
@@ -31,14 +32,17 @@ bool IsUnreadableFile(int code) {
            primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
+// Another connection holds a lock. Some of these come back at once, before any busy handler is asked (a journal
+// mode change, a read that must become a write), so opening tries again for a while.
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
+
+// How long one statement waits for a lock, and how long opening keeps trying while other processes open the store.
+constexpr int kBusyTimeoutMs = 2000;
+constexpr auto kOpenPatience = std::chrono::seconds(5);
+constexpr auto kOpenRetryPause = std::chrono::milliseconds(10);
 
 // A single-row pragma's answer as text, or "" when it failed; code receives the error.
 std::string PragmaAnswer(sqlite3* db, const char* sql, int& code) {
@@ -81,8 +85,12 @@ SettingsStore::Batch& SettingsStore::Batch::Delete(std::string key) {
 }
 
 SettingsStore::SettingsStore(const std::filesystem::path& path, Log* log) : log_(log) {
-    if (OpenFile(path)) return;
+    if (OpenFile(path)) {
+        if (readOnly_) Note("settings store: " + path.string() + " can be read but not written; saves will not be kept");
+        return;
+    }
     Note("settings store: cannot open " + path.string() + "; settings are kept in memory only");
+    notKept_ = true;
     OpenMemory();
 }
 
@@ -97,30 +105,47 @@ SettingsStore::~SettingsStore() {
 bool SettingsStore::OpenFile(const std::filesystem::path& path) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-    // Two tries: the second one after a file that is not a store has been set aside.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (code == SQLITE_OK) code = Configure();
+    const auto giveUp = std::chrono::steady_clock::now() + kOpenPatience;
+    bool setAside = false;
+    for (;;) {
+        const int code = OpenOnce(path);
         if (code == SQLITE_OK) {
             path_ = path;
             return true;
         }
-        Close();
+        if (IsBusy(code) && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(kOpenRetryPause);
+            continue;
+        }
+        // A file is set aside once at most; the next try is on a fresh one.
         std::error_code missing;
-        if (attempt > 0 || !IsUnreadableFile(code) || !std::filesystem::exists(path, missing)) return false;
+        if (setAside || !IsUnreadableFile(code) || !std::filesystem::exists(path, missing)) return false;
         SetFileAside(path);
         if (setAside_.empty()) return false;
+        setAside = true;
     }
-    return false;
+}
+
+int SettingsStore::OpenOnce(const std::filesystem::path& path) {
+    readOnly_ = false;
+    int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) code = Configure();
+    if (code != SQLITE_OK) Close();
+    return code;
 }
 
 int SettingsStore::Configure() {
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
-    // A full sync of the log at each commit makes the commit durable; the first read also checks the file.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite opens a file it may not write read-only without saying so.
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
     int code = SQLITE_OK;
-    PragmaAnswer(db_, "PRAGMA journal_mode=WAL", code);
-    if (code == SQLITE_OK) PragmaAnswer(db_, "PRAGMA synchronous=FULL", code);
+    // A full sync of the log at each commit makes the commit durable; a file that cannot be written keeps its mode.
+    if (!readOnly_) {
+        PragmaAnswer(db_, "PRAGMA journal_mode=WAL", code);
+        if (code == SQLITE_OK) PragmaAnswer(db_, "PRAGMA synchronous=FULL", code);
+    }
+    // The first read also checks the file.
     if (code == SQLITE_OK) {
         const std::string check = PragmaAnswer(db_, "PRAGMA quick_check", code);
         if (code == SQLITE_OK && check != "ok") code = SQLITE_CORRUPT;
@@ -161,16 +186,8 @@ void SettingsStore::Close() {
 
 void SettingsStore::SetFileAside(const std::filesystem::path& path) {
     // A player's data is never deleted: the file and its log move aside under a new name.
-    std::filesystem::path aside = path;
-    aside += ".unreadable-" + TimeStamp();
-    std::error_code exists;
-    for (int n = 2; std::filesystem::exists(aside, exists); ++n) {
-        aside = path;
-        aside += ".unreadable-" + TimeStamp() + "-" + std::to_string(n);
-    }
-    std::error_code failed;
-    std::filesystem::rename(path, aside, failed);
-    if (failed) {
+    const std::filesystem::path aside = FileAside::Move(path, "unreadable");
+    if (aside.empty()) {
         Note("settings store: " + path.string() + " is not a readable store and cannot be moved aside");
         return;
     }
@@ -245,32 +262,38 @@ std::vector<std::string> SettingsStore::Keys() const {
 }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-    return Put(key, std::string(value)) || Fail("cannot write");
+    if (readOnly_) return false;
+    return Put(key, std::string(value)) ? !notKept_ : Fail("cannot write");
 }
 
 bool SettingsStore::SetInt(std::string_view key, int32_t value) {
-    return Put(key, value) || Fail("cannot write");
+    if (readOnly_) return false;
+    return Put(key, value) ? !notKept_ : Fail("cannot write");
 }
 
 bool SettingsStore::DeleteKey(std::string_view key) {
-    return Put(key, Batch::Removal{}) || Fail("cannot delete");
+    if (readOnly_) return false;
+    return Put(key, Batch::Removal{}) ? !notKept_ : Fail("cannot delete");
 }
 
 bool SettingsStore::Apply(const Batch& batch) {
+    if (readOnly_) return false;
     if (!Step(kBegin)) return Fail("cannot begin a write");
     for (const Batch::Change& change : batch.changes_) {
         if (!Put(change.key, change.value)) {
+            Fail("cannot write");
             Step(kRollback);
-            return Fail("cannot write");
+            return false;
         }
     }
-    if (Step(kCommit)) return true;
+    if (Step(kCommit)) return !notKept_;
+    Fail("cannot commit");
     Step(kRollback);
-    return Fail("cannot commit");
+    return false;
 }
 
 bool SettingsStore::Flush() {
-    if (!db_) return false;
+    if (!db_ || readOnly_) return false;
     const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     return code == SQLITE_OK || code == SQLITE_BUSY;
 }
@@ -278,28 +301,38 @@ bool SettingsStore::Flush() {
 bool SettingsStore::Put(std::string_view key, const std::variant<std::string, int32_t, Batch::Removal>& value) {
     const bool removal = std::holds_alternative<Batch::Removal>(value);
     sqlite3_stmt* stmt = Reset(removal ? kDelete : kPut);
-    if (!stmt) return false;
+    if (!stmt) {
+        lastError_ = "no store open";
+        return false;
+    }
     BindKey(stmt, key);
     if (const auto* text = std::get_if<std::string>(&value))
         sqlite3_bind_text(stmt, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     else if (const auto* number = std::get_if<int32_t>(&value))
         sqlite3_bind_int64(stmt, 2, *number);
-    const bool done = sqlite3_step(stmt) == SQLITE_DONE;
-    sqlite3_reset(stmt);
+    const bool done = Run(stmt);
     sqlite3_clear_bindings(stmt);
     return done;
 }
 
 bool SettingsStore::Step(Statement which) {
     sqlite3_stmt* stmt = Reset(which);
-    if (!stmt) return false;
+    if (!stmt) {
+        lastError_ = "no store open";
+        return false;
+    }
+    return Run(stmt);
+}
+
+bool SettingsStore::Run(sqlite3_stmt* stmt) {
     const bool done = sqlite3_step(stmt) == SQLITE_DONE;
+    if (!done) lastError_ = sqlite3_errmsg(db_);
     sqlite3_reset(stmt);
     return done;
 }
 
 bool SettingsStore::Fail(std::string_view what) const {
-    Note("settings store: " + std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no store open"));
+    Note("settings store: " + std::string(what) + ": " + lastError_);
     return false;
 }
 

@@ -35,8 +35,10 @@ public:
         std::vector<Change> changes_;
     };
 
-    // Opens or creates the store at path, making its folder. A file that is not a readable store is renamed
-    // aside and a fresh store starts; when nothing can be opened the store lives in memory only.
+    // Opens or creates the store at path, making its folder; other processes opening the same store at the same
+    // moment are waited for. A file that is not a readable store is renamed aside and a fresh store starts. A file
+    // that can be read but not written is opened read-only, said once on the log. When nothing can be opened the
+    // store lives in memory only, said once too; its writes then last until the store closes and report failure.
     SettingsStore(const std::filesystem::path& path, Log* log);
     // A store in memory only, for tests and tools.
     explicit SettingsStore(Log* log = nullptr);
@@ -50,7 +52,8 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     bool HasKey(std::string_view key) const;
 
-    // Each returns true once the change is on disk; false (and one log line) when it could not be written.
+    // Each returns true once the change is on disk (or, for a store made in memory only, once it is made);
+    // false when it could not be written: with one log line, or none when the store said so when it opened.
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int32_t value);
     bool DeleteKey(std::string_view key);
@@ -64,11 +67,14 @@ public:
     // Where a file that could not be read was moved, or empty.
     const std::filesystem::path& setAside() const { return setAside_; }
     bool inMemory() const { return path_.empty(); }
+    // The file could be read but not written: every write fails.
+    bool readOnly() const { return readOnly_; }
 
 private:
     enum Statement { kGet, kPut, kDelete, kBegin, kCommit, kRollback, kKeys, kStatementCount };
 
     bool OpenFile(const std::filesystem::path& path);
+    int OpenOnce(const std::filesystem::path& path);
     int Configure();
     bool OpenMemory();
     bool Prepare();
@@ -77,6 +83,8 @@ private:
     sqlite3_stmt* Reset(Statement which) const;
     bool Put(std::string_view key, const std::variant<std::string, int32_t, Batch::Removal>& value);
     bool Step(Statement which);
+    // Runs a reset statement to its end; on failure the error text is kept before anything else can replace it.
+    bool Run(sqlite3_stmt* stmt);
     bool Fail(std::string_view what) const;
     void Note(const std::string& line) const;
 
@@ -84,6 +92,10 @@ private:
     sqlite3_stmt* statements_[kStatementCount] = {};
     std::filesystem::path path_;
     std::filesystem::path setAside_;
+    std::string lastError_;
+    bool readOnly_ = false;
+    // A file store that could not be opened and lives in memory instead.
+    bool notKept_ = false;
     Log* log_;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +45,13 @@ public:
     // The store every operation works on; null until the program sets it, and then every read is missing.
     static void SetStore(engine::SettingsStore* store) { store_ = store; }
     static engine::SettingsStore* Store() { return store_; }
+    // Where the save store says what it had to change or could not read; null says nothing.
+    static void SetLog(engine::Log* log) {
+        log_ = log;
+        noted_.clear();
+    }
+    // One line for each topic (such as a key and what happened to it), the first time only on the log.
+    static void NoteOnce(const std::string& topic, const std::string& line);
 
     // Stores data under varName (and its check copy under varName + "mh" when MaHoa), durably.
     static bool SaveData(const std::string& varName, const std::string& data, bool MaHoa);
@@ -60,12 +69,19 @@ public:
     static bool SaveIntGroup(const std::vector<std::pair<std::string, int32_t>>& entries);
 
     // Value formats inside guarded texts (SaveLoadData_Format.cpp).
+    // The largest whole number Modules::IntParseFast reads back as written.
+    static constexpr int64_t kLargestWhole = 2147483647;
     // A float rounded to a whole number, halves to even; beyond the 64-bit range it is clamped, NaN is 0.
     static int64_t RoundToWhole(double value);
-    // Thousandths with a leading "-" when negative; a value that rounds to zero is "0", never "-0".
-    static std::string FormatPosition(float value);
-    // Every "-" removed and remembered as the sign, digits read with IntParseFast, divided by 1000.
-    static float ParsePosition(const std::string& text);
+    // A whole number in 0..kLargestWhole; a value outside is clamped, and said once for the key it is saved under.
+    static std::string FormatWhole(std::string_view key, int64_t value);
+    // Decimal digits only, within 0..kLargestWhole; anything else is no whole number of the save store.
+    static std::optional<int32_t> ReadWhole(std::string_view text);
+    // Thousandths with a leading "-" when negative, at most kLargestWhole of them either way (clamped and said
+    // once for the key); a value that rounds to zero is "0", never "-0".
+    static std::string FormatPosition(std::string_view key, float value);
+    // A text starting with "-" loses every "-" and is negative; the digits left are thousandths as ReadWhole reads them.
+    static std::optional<float> ReadPosition(std::string_view text);
     // Items joined with ";", none after the last; an empty list gives "".
     static std::string JoinList(const std::vector<std::string>& items);
     // Split at every ";", empty items kept.
@@ -74,11 +90,13 @@ public:
     static std::string FormatDate(int day, int month, int year);
 
     // Opens the store and the device services in dataDir (empty: the user's data home plus the game's
-    // folder), hands them to the save store and to Modules, and keeps them until CloseDataDirectory or the
-    // end of the program (SaveLoadData_Open.cpp).
+    // folder), hands them and the log to the save store and to Modules, and keeps them until CloseDataDirectory
+    // or the end of the program (SaveLoadData_Open.cpp). The install id is also kept in the store, so that a lost
+    // or damaged id file comes back with the same id.
     static engine::DeviceServices* OpenDataDirectory(const std::filesystem::path& dataDir, engine::Log* log);
     static void CloseDataDirectory();
-    static std::filesystem::path DefaultDataDirectory();
+    // Never fails: without a home or a working folder it is a folder under the temporary folder, said on the log.
+    static std::filesystem::path DefaultDataDirectory(engine::Log* log = nullptr);
     static constexpr const char* kGameFolder = "runner";
     static constexpr const char* kStoreFile = "settings.db";
     static constexpr const char* kInstallIdFile = "install-id";
@@ -90,4 +108,6 @@ private:
     static int IndexOf(char c);
 
     static inline engine::SettingsStore* store_ = nullptr;
+    static inline engine::Log* log_ = nullptr;
+    static inline std::set<std::string> noted_;
 };

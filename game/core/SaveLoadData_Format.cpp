@@ -1,10 +1,31 @@
-// The text forms of saved numbers, positions, lists and dates.
+// The text forms of saved numbers, positions, lists and dates; whole numbers stay within what their reader takes.
 #include "game/core/SaveLoadData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "game/core/Modules.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// The value within low..high; a value that had to move is said once for its key.
+int64_t Clamped(std::string_view key, int64_t value, int64_t low, int64_t high) {
+    const int64_t kept = std::clamp(value, low, high);
+    if (kept != value)
+        SaveLoadData::NoteOnce("clamped " + std::string(key),
+                               "save store: " + std::string(key) + " " + std::to_string(value) + " is outside " +
+                                   std::to_string(low) + ".." + std::to_string(high) + "; saved as " +
+                                   std::to_string(kept));
+    return kept;
+}
+
+}
+
+void SaveLoadData::NoteOnce(const std::string& topic, const std::string& line) {
+    if (!noted_.insert(topic).second) return;
+    if (log_) log_->Info(line);
+}
 
 int64_t SaveLoadData::RoundToWhole(double value) {
     if (std::isnan(value)) return 0;
@@ -16,16 +37,33 @@ int64_t SaveLoadData::RoundToWhole(double value) {
     return static_cast<int64_t>(std::nearbyint(value));
 }
 
-std::string SaveLoadData::FormatPosition(float value) {
-    // Scaled in 32-bit floats, as the field is kept; the whole number then has no "-0".
-    return std::to_string(RoundToWhole(value * 1000.0f));
+std::string SaveLoadData::FormatWhole(std::string_view key, int64_t value) {
+    return std::to_string(Clamped(key, value, 0, kLargestWhole));
 }
 
-float SaveLoadData::ParsePosition(const std::string& text) {
+std::optional<int32_t> SaveLoadData::ReadWhole(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kLargestWhole) return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
+std::string SaveLoadData::FormatPosition(std::string_view key, float value) {
+    // Scaled in 32-bit floats, as the field is kept; the whole number then has no "-0".
+    return std::to_string(Clamped(key, RoundToWhole(value * 1000.0f), -kLargestWhole, kLargestWhole));
+}
+
+std::optional<float> SaveLoadData::ReadPosition(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
-    std::string digits = text;
+    std::string digits(text);
     if (negative) std::erase(digits, '-');
-    const float value = static_cast<float>(Modules::IntParseFast(digits)) / 1000.0f;
+    const std::optional<int32_t> thousandths = ReadWhole(digits);
+    if (!thousandths) return std::nullopt;
+    const float value = static_cast<float>(*thousandths) / 1000.0f;
     return negative ? -value : value;
 }
 

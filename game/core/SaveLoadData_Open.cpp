@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Modules.h"
+#include "game/core/SavedKeys.h"
 
 namespace {
 
@@ -15,23 +16,27 @@ std::unique_ptr<engine::DeviceServices> openDevice;
 
 }
 
-std::filesystem::path SaveLoadData::DefaultDataDirectory() {
-    return engine::DeviceServices::DefaultDataDirectory(kGameFolder);
+std::filesystem::path SaveLoadData::DefaultDataDirectory(engine::Log* log) {
+    return engine::DeviceServices::DefaultDataDirectory(kGameFolder, log);
 }
 
 engine::DeviceServices* SaveLoadData::OpenDataDirectory(const std::filesystem::path& dataDir, engine::Log* log) {
     CloseDataDirectory();
-    const std::filesystem::path folder = dataDir.empty() ? DefaultDataDirectory() : dataDir;
+    const std::filesystem::path folder = dataDir.empty() ? DefaultDataDirectory(log) : dataDir;
     openStore = std::make_unique<engine::SettingsStore>(folder / kStoreFile, log);
-    // The id has its own file, so that a store set aside or reset keeps the check-copy key.
-    openDevice = std::make_unique<engine::DeviceServices>(folder / kInstallIdFile, log);
+    // The id has its own file, so that a store set aside or reset keeps the check-copy key; the store keeps a
+    // second copy, so that a lost or damaged id file does not lose every guarded value.
+    const engine::InstallIdCopy copy{openStore.get(), std::string(SavedKeys::kInstallId)};
+    openDevice = std::make_unique<engine::DeviceServices>(folder / kInstallIdFile, log, copy);
     SetStore(openStore.get());
+    SetLog(log);
     Modules::deviceServices = openDevice.get();
     return openDevice.get();
 }
 
 void SaveLoadData::CloseDataDirectory() {
     SetStore(nullptr);
+    SetLog(nullptr);
     if (Modules::deviceServices == openDevice.get()) Modules::deviceServices = nullptr;
     openStore.reset();
     openDevice.reset();

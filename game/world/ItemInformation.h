@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/world/TypeItems.h"
+#include "game/core/TypeItems.h"
 #include "game/world/WorldRefs.h"
 
 class ItemInformation : public engine::ComponentOf<ItemInformation> {

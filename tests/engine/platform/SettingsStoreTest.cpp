@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/engine/platform/WithoutWriteAccess.h"
 
 using engine::SettingsStore;
 
@@ -159,8 +160,52 @@ TEST(SettingsStore, WhenNoFileCanBeMadeTheStoreLivesInMemoryAndSaysSo) {
     SettingsStore store(folder / "blocker" / "settings.db", &log);
     EXPECT_TRUE(store.inMemory());
     EXPECT_TRUE(log.Contains("in memory only"));
-    EXPECT_TRUE(store.SetString("k", "v"));
+    // A write lasts for this run, and says that it was not kept.
+    EXPECT_FALSE(store.SetString("k", "v"));
+    EXPECT_FALSE(store.Apply(SettingsStore::Batch().SetInt("n", 1)));
     EXPECT_EQ(store.GetString("k"), "v");
+    EXPECT_EQ(store.GetInt("n"), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
     // The blocking file is not the store and is left alone.
     EXPECT_EQ(ReadAll(folder / "blocker"), "x");
+}
+
+TEST(SettingsStore, AFailedWriteNamesTheErrorThatStoppedIt) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    { SettingsStore create(file, nullptr); }
+    RawSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused by the trigger'); END;");
+    engine::Log log(nullptr);
+    SettingsStore store(file, &log);
+    EXPECT_FALSE(store.SetString("a", "1"));
+    EXPECT_FALSE(store.Apply(SettingsStore::Batch().SetString("b", "2").SetString("c", "3")));
+    ASSERT_EQ(log.lines().size(), 2u);
+    for (const std::string& line : log.lines()) {
+        EXPECT_NE(line.find("refused by the trigger"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not an error"), std::string::npos) << line;
+    }
+    // The batch left nothing behind.
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+TEST(SettingsStore, AFileThatCanBeReadButNotWrittenOpensReadOnlySaysSoOnceAndStaysAsItWas) {
+    TempFolder folder;
+    const auto file = folder / "settings.db";
+    {
+        SettingsStore create(file, nullptr);
+        ASSERT_TRUE(create.SetString("SaveCoin", "120"));
+    }
+    const bool passed = RunWithoutWriteAccess(folder.path(), {file}, [&] {
+        engine::Log log(nullptr);
+        SettingsStore store(file, &log);
+        const bool refused = !store.SetString("SaveCoin", "0") && !store.SetInt("k", 1) && !store.DeleteKey("SaveCoin") &&
+                             !store.Apply(SettingsStore::Batch().SetString("k", "v"));
+        return !store.inMemory() && store.readOnly() && store.GetString("SaveCoin") == "120" && refused &&
+               log.lines().size() == 1 && log.Contains("saves will not be kept");
+    });
+    EXPECT_TRUE(passed);
+    SettingsStore reopened(file, nullptr);
+    EXPECT_FALSE(reopened.readOnly());
+    EXPECT_EQ(reopened.Keys(), std::vector<std::string>{"SaveCoin"});
+    EXPECT_EQ(reopened.GetString("SaveCoin"), "120");
 }

@@ -1,46 +1,24 @@
 // The saved side of the global record: a fresh install, every save operation, the formats, and the start-up rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 
+#include "engine/core/Log.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
+#include "game/core/SavedKeys.h"
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/game/core/ModulesSaveTest.h"
 
 using engine::LocalDateTime;
-
-namespace {
-
-// A device with a known id and a clock the test sets, and an empty store in memory.
-class ModulesSaveTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("LC_ALL", "C", 1);
-        device.SetClock([this] { return now; });
-        Modules::deviceServices = &device;
-        SaveLoadData::SetStore(&store);
-        // Values written before a start are written as a running game writes them: under the device's key.
-        SaveLoadData::UseDeviceKey(device.DeviceUniqueIdentifier());
-    }
-    void TearDown() override {
-        SaveLoadData::SetStore(nullptr);
-        Modules::deviceServices = nullptr;
-    }
-
-    bool Guarded(const std::string& key) {
-        return !store.GetString(key).empty() && SaveLoadData::LoadData(key, true) == store.GetString(key);
-    }
-
-    LocalDateTime now{2026, 12, 17, 9, 30, 5};
-    engine::DeviceServices device{{}, nullptr};
-    engine::SettingsStore store;
-};
-
-}
 
 TEST_F(ModulesSaveTest, AFreshInstallStartsFromTheDefaults) {
     Modules::LoadDataSave();
@@ -232,14 +210,36 @@ TEST(SaveFormats, PositionsAreThousandthsWithASignAndNeverMinusZero) {
         // Exact halves go to the even neighbour.
         {0.0625f, "62", 0.062f},         {0.1875f, "188", 0.188f},  {-0.0625f, "-62", -0.062f},
         {1500.25f, "1500250", 1500.25f}, {0.0f, "0", 0.0f},         {-0.0f, "0", 0.0f},
+        // Beyond what the reader takes, a position is kept at the farthest it can read back.
+        {1e7f, "2147483647", 2147483.647f}, {-1e7f, "-2147483647", -2147483.647f},
+        {INFINITY, "2147483647", 2147483.647f}, {NAN, "0", 0.0f},
     };
     for (const auto& [value, text, readBack] : cases) {
-        EXPECT_EQ(SaveLoadData::FormatPosition(value), text) << value;
-        EXPECT_EQ(SaveLoadData::ParsePosition(text), readBack) << text;
+        EXPECT_EQ(SaveLoadData::FormatPosition("SavePointRunTerrain", value), text) << value;
+        EXPECT_EQ(SaveLoadData::ReadPosition(text), readBack) << text;
     }
     // Every "-" goes, the sign is kept once.
-    EXPECT_EQ(SaveLoadData::ParsePosition("--5000"), -5.0f);
-    EXPECT_FALSE(std::signbit(SaveLoadData::ParsePosition("0")));
+    EXPECT_EQ(SaveLoadData::ReadPosition("--5000"), -5.0f);
+    EXPECT_FALSE(std::signbit(*SaveLoadData::ReadPosition("0")));
+    for (const char* text : {"", "-", "--", "5-3", "1.5", "99999999999", "-2147483648", " 12", "12 "})
+        EXPECT_EQ(SaveLoadData::ReadPosition(text), std::nullopt) << '"' << text << '"';
+}
+
+TEST(SaveFormats, WholeNumbersAreSavedOnlyAsIntParseFastReadsThemBack) {
+    const std::pair<int64_t, const char*> saved[] = {
+        {0, "0"}, {42, "42"}, {2147483647, "2147483647"}, {-5, "0"}, {INT32_MIN, "0"}, {2147483648, "2147483647"},
+        {3000000000, "2147483647"}, {INT64_MAX, "2147483647"},
+    };
+    for (const auto& [value, text] : saved) {
+        EXPECT_EQ(SaveLoadData::FormatWhole("SaveCoin", value), text) << value;
+        EXPECT_EQ(std::to_string(Modules::IntParseFast(text)), text) << value;
+    }
+    const std::pair<const char*, std::optional<int32_t>> read[] = {
+        {"0", 0}, {"0042", 42}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+        {"99999999999", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt}, {"1.5", std::nullopt},
+        {" 7", std::nullopt}, {"7a", std::nullopt}, {"000000000000000000000001", 1},
+    };
+    for (const auto& [text, value] : read) EXPECT_EQ(SaveLoadData::ReadWhole(text), value) << '"' << text << '"';
 }
 
 TEST(SaveFormats, WholeNumbersRoundHalvesToEvenAndNeverOverflow) {
@@ -393,31 +393,57 @@ TEST_F(ModulesSaveTest, TheTaskStateLoadsInItsPlaceAfterTheBonusCounters) {
     EXPECT_EQ(bonusFirstSeen, 1);
 }
 
+namespace {
+
+// No whole number the start-up load reads is outside what the save store keeps, and no position is unreadable.
+void ExpectReadableRecord() {
+    for (const SavedKeys::Row& row : SavedKeys::Rows()) {
+        SCOPED_TRACE(std::string(row.key));
+        switch (row.format) {
+            case SavedKeys::Format::whole: ASSERT_GE(*std::get<int32_t*>(row.field), 0); break;
+            case SavedKeys::Format::rounded: ASSERT_GE(*std::get<float*>(row.field), 0.0f); break;
+            case SavedKeys::Format::position: ASSERT_LE(std::fabs(*std::get<float*>(row.field)), 2147483.75f); break;
+            case SavedKeys::Format::counters: {
+                const SavedKeys::Counters& counters = std::get<SavedKeys::Counters>(row.field);
+                ASSERT_GE(std::min({*counters.first, *counters.second, *counters.third}), 0);
+                break;
+            }
+            default: break;
+        }
+    }
+    ASSERT_GE(Modules::indexLanguage, 0);
+    ASSERT_LT(Modules::indexLanguage, 11);
+    ASSERT_TRUE(Modules::LoadOldDateTime("GetSkis").IsValid());
+}
+
+}
+
 TEST_F(ModulesSaveTest, AnyContentOfTheStoreLoadsWithoutHarm) {
-    // Every key the game reads, plus their check copies; values from the alphabet verify and reach the parsers.
-    const std::vector<std::string> keys = {
-        "SaveScore", "SaveCoin", "SaveKey", "SaveSkis", "SaveHeadStart", "SaveScoreBooster", "SaveSpinWheel",
-        "SaveBodyHero", "SaveLevelRocket", "SaveHeroUnlock", "SaveHeroTrial", "SaveIDLike", "SaveBonusFacebook",
-        "SaveCheckLanguage", "SaveSetLanguage", "SaveSetVolumeBG", "SaveSensitivity", "SaveCheckInviteFB",
-        "SaveIndexTypeTerrain", "SavePointRunTerrain", "SavePointHeroTerrain", "SaveCodeRunTerrain", "SaveGameGuide",
-        "SaveOldDay", "SaveDataMissions", "SaveBonusWinFirst", "ShowDownBoat", "SaveVersionCode", "GetSkisYear",
-        "GetSkisMonth", "GetSkisDay", "GetSkisHour", "GetSkisMinute", "GetSkisSecond"};
+    // Every key of the table and a moment, with their check copies; values from the alphabet verify and reach
+    // the readers of every format.
+    std::vector<std::string> keys;
+    for (const SavedKeys::Row& row : SavedKeys::Rows()) keys.emplace_back(row.key);
+    for (const char* part : {"Year", "Month", "Day", "Hour", "Minute", "Second"}) keys.push_back(std::string("GetSkis") + part);
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    // Digits, signs and separators more often than the rest, so that near-numbers are tried too.
+    const std::string_view nearNumbers = "0123456789;-9";
     const std::string key = SaveLoadData::khoaBiMat;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 200; ++round) {
         engine::SettingsStore fuzzed;
         SaveLoadData::SetStore(&fuzzed);
         SaveLoadData::khoaBiMat = key;
         for (const std::string& name : keys) {
             std::string text;
-            const int length = pick(3) == 0 ? pick(40) : pick(6);
-            const bool alphabetOnly = pick(3) != 0;
-            for (int i = 0; i < length; ++i)
-                text += alphabetOnly ? SaveLoadData::kAlphabet[static_cast<size_t>(pick(67))]
-                                     : static_cast<char>(pick(256));
+            const int length = pick(3) == 0 ? pick(40) : pick(12);
+            const int kind = pick(3);
+            for (int i = 0; i < length; ++i) {
+                if (kind == 0) text += nearNumbers[static_cast<size_t>(pick(static_cast<int>(nearNumbers.size())))];
+                else if (kind == 1) text += SaveLoadData::kAlphabet[static_cast<size_t>(pick(67))];
+                else text += static_cast<char>(pick(256));
+            }
             switch (pick(5)) {
                 case 0: break;
                 case 1: SaveLoadData::SaveData(name, text, true); break;
@@ -429,9 +455,7 @@ TEST_F(ModulesSaveTest, AnyContentOfTheStoreLoadsWithoutHarm) {
         Modules::versionCode = pick(3);
         Modules::fbName = "Null";
         Modules::LoadDataSave();
-        ASSERT_GE(Modules::indexLanguage, 0);
-        ASSERT_LT(Modules::indexLanguage, 11);
-        ASSERT_TRUE(Modules::LoadOldDateTime("GetSkis").IsValid());
+        ExpectReadableRecord();
     }
     SaveLoadData::SetStore(&store);
 }
@@ -465,4 +489,33 @@ TEST(ModulesSaveDataDir, AFirstStartLeavesAStoreThatTheSecondStartReadsBack) {
     EXPECT_EQ(SaveLoadData::khoaBiMat, saveKey);
     EXPECT_EQ(Modules::totalCoin, 321);
     SaveLoadData::CloseDataDirectory();
+}
+
+TEST(ModulesSaveDataDir, ALostOrDamagedIdFileKeepsEverySavedValue) {
+    setenv("LC_ALL", "C", 1);
+    const std::pair<const char*, const char*> damages[] = {{"deleted", nullptr}, {"32 bytes of garbage", "ZZZZ-this-is-not-an-install-id!!"}};
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        SaveLoadData::OpenDataDirectory(folder.path(), nullptr);
+        Modules::LoadDataSave();
+        const std::string saveKey = SaveLoadData::khoaBiMat;
+        Modules::totalCoin = 321;
+        Modules::SaveCoin();
+        Modules::listHeroUnlock = {"001", "004"};
+        Modules::SaveListHeroUnlock();
+        SaveLoadData::CloseDataDirectory();
+        if (damage) std::ofstream(folder / "install-id", std::ios::binary | std::ios::trunc) << damage;
+        else std::filesystem::remove(folder / "install-id");
+
+        Modules::ResetAll();
+        engine::Log log(nullptr);
+        SaveLoadData::OpenDataDirectory(folder.path(), &log);
+        Modules::LoadDataSave();
+        EXPECT_EQ(SaveLoadData::khoaBiMat, saveKey);
+        EXPECT_EQ(Modules::totalCoin, 321);
+        EXPECT_EQ(Modules::listHeroUnlock, (Modules::TextList{"001", "004"}));
+        EXPECT_EQ(log.Contains("moved it to"), damage != nullptr);
+        SaveLoadData::CloseDataDirectory();
+    }
 }
