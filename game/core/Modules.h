@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -136,8 +135,6 @@ public:
     static engine::LocalDateTime LoadOldDateTime(const std::string& firstSave);
     // Id, language and clock of the device; null reads as an unknown device on the system clock.
     static inline engine::DeviceServices* deviceServices = nullptr;
-    // Step 10 of LoadDataSave: the task system's own loader (TaskData::LoadDataTask) once it is set.
-    static inline void (*loadTaskState)() = nullptr;
 
     // The server base every link starts on, until SetServerBase chooses another.
     static constexpr const char* kDefaultServerBase = "http://127.0.0.1:8765";
@@ -146,12 +143,6 @@ public:
     MODULES_GROUPS(MODULES_DECLARE_GROUP)
     // Every group back to its initial values, the private chaser distance included.
     static void ResetAll();
-
-    // Applies valueSensitivity to the swipe thresholds; the main page that reads the swipes sets it.
-    static inline std::function<void()> applySensitivity;
-    static void UpdateValueSensitivity() {
-        if (applySensitivity) applySensitivity();
-    }
 
 private:
     // Read and written only through GetDistanceEnemy and SetDistanceEnemy; ResetChaser puts it back too.

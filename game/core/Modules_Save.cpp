@@ -6,6 +6,7 @@
 #include "game/core/LanguageCodes.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
+#include "game/core/TaskData.h"
 #include "game/core/SavedKeys.h"
 
 namespace {
@@ -76,7 +77,7 @@ void Modules::LoadDataSave() {
     CheckNewDay();
     SavedKeys::LoadStep(Step::missions);
     SavedKeys::LoadStep(Step::bonuses);
-    if (loadTaskState) loadTaskState();
+    TaskData::LoadDataTask();
     SavedKeys::LoadStep(Step::last);
 }
 

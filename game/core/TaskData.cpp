@@ -94,3 +94,15 @@ void TaskData::LoadDataTask() {
     for (int task : kSavedTasks)
         countVar[static_cast<std::size_t>(task)] = ParseProgress(LoadOr("SaveTask" + std::to_string(task), "0"));
 }
+
+void TaskData::ResetAll() {
+    pageTask = 0;
+    maxPage = 15;
+    listTask.fill(0);
+    countVar.fill(0);
+    countTimeStay = countTimeRun = 0;
+    countScoreNoDiamond = countScoreNoJump = countScoreNoItem = 0;
+    newTaskDone = -1;
+    recording = false;
+    reports.clear();
+}

@@ -29,6 +29,8 @@ public:
     static void UpdateTaskDone(int indexTask);
     // The saved task state read at start-up: the page, its ten slots and the progress of the saved tasks.
     static void LoadDataTask();
+    // Every field back to the value the program starts with.
+    static void ResetAll();
 
     static inline int pageTask = 0;
     static inline int maxPage = 15;

@@ -2,7 +2,7 @@
 #include "game/runner/HeroController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/SaveLoadData.h"
+#include "game/core/SavedKeys.h"
 #include "game/runner/RideEffects.h"
 
 void HeroController::MoveDown(bool checkMoreMove) {
@@ -75,7 +75,7 @@ void HeroController::StartBoatBoost() {
     Invoke("RemoveBoatSpeedUp", 10.0f, [] { Modules::speedBoatUp = 0.0f; });
     if (Modules::showDownBoat == 0) {
         Modules::showDownBoat = 1;
-        SaveLoadData::SaveInt("ShowDownBoat", 1);
+        SavedKeys::Save(&Modules::showDownBoat);
         if (GameObject* panel = Modules::panelGameGuide.Get()) panel->SetActive(false);
     }
 }

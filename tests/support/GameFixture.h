@@ -18,36 +18,8 @@ namespace gametest {
 
 // The record outlives an engine, so each case of a table starts from the game's start values.
 inline void ResetGameRecord() {
-    Modules::statusGame = StatusGame::menu;
-    Modules::lockControll = Modules::runCrossroads = Modules::moveCrossroads = Modules::leftCrossroads = false;
-    Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = Modules::useJumper = false;
-    Modules::useCable = Modules::useJetBall = Modules::useBonus = Modules::useTemple = Modules::useBoat = false;
-    Modules::useTakeBag = false;
-    Modules::underBridge = Modules::startBonusRoad = Modules::flyCamCatch = false;
-    Modules::speedSneakerJump = Modules::speedBoatUp = 0.0f;
-    Modules::speedAddMoreUse = 1.0f;
-    Modules::speedGame = 0.75f;
-    Modules::maxSpeedGame = 1.58f;
-    Modules::xPointPlayer = 1;
-    Modules::scorePlayer = 0;
-    Modules::coinPlayer = 0;
-    Modules::valueSensitivity = 92;
-    Modules::gameGuide = "YES";
-    Modules::stepGuide = 0;
-    Modules::indexTypeTerrain = Modules::indexRunTerrain = 0;
-    Modules::pointRunTerrain = 0;
-    Modules::listCodeTerrain.clear();
-    Modules::reducedEffect = 1;
-    Modules::volumeAction = Modules::volumeBackground = 1;
-    Modules::SetDistanceEnemy(1);
-    TaskData::pageTask = 0;
-    TaskData::listTask.fill(0);
-    TaskData::countVar.fill(0);
-    TaskData::countTimeStay = TaskData::countTimeRun = 0;
-    TaskData::countScoreNoDiamond = TaskData::countScoreNoJump = TaskData::countScoreNoItem = 0;
-    TaskData::newTaskDone = -1;
-    TaskData::recording = false;
-    TaskData::reports.clear();
+    Modules::ResetAll();
+    TaskData::ResetAll();
 }
 
 // A headless engine as the game runs it: the record reset first, the audio system keeping its play record.

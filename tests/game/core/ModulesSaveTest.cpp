@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
 #include "game/core/SavedKeys.h"
+#include "game/core/TaskData.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/core/ModulesSaveTest.h"
 
@@ -384,13 +386,36 @@ TEST_F(ModulesSaveTest, TheBoatHintFlagIsAPlainInteger) {
     EXPECT_EQ(Modules::showDownBoat, 1);
 }
 
-TEST_F(ModulesSaveTest, TheTaskStateLoadsInItsPlaceAfterTheBonusCounters) {
-    static int bonusFirstSeen = -1;
-    SaveLoadData::SaveData("SaveBonusWinFirst", "1;0;0", true);
-    Modules::loadTaskState = [] { bonusFirstSeen = Modules::bonusFirst; };
-    Modules::LoadDataSave();
-    Modules::loadTaskState = nullptr;
-    EXPECT_EQ(bonusFirstSeen, 1);
+TEST_F(ModulesSaveTest, TheTaskStateIsReadBackAtStartUp) {
+    struct Case {
+        const char* what;
+        const char* page;
+        const char* slots;
+        const char* saved95;
+        int expectedPage;
+        std::array<int, 10> expectedSlots;
+        float expected95;
+    };
+    const Case cases[] = {
+        {"nothing saved", nullptr, nullptr, nullptr, 0, {}, 0},
+        {"a page with two slots done", "3", "1;0;0;1;0;0;0;0;0;0", "4", 3, {1, 0, 0, 1}, 4},
+        {"a page beyond the last one is the last one", "99", "0;0;0;0;0;0;0;0;0;0", "2.5", 15, {}, 2.5f},
+        {"too few slots and no number", "2", "1;1", "many", 2, {1, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        TaskData::pageTask = 7;
+        TaskData::listTask.fill(1);
+        TaskData::countVar.fill(9);
+        for (const char* key : {"SaveTaskPage", "SaveTaskList", "SaveTask95"}) SaveLoadData::DeleteVar(key);
+        if (c.page) SaveLoadData::SaveData("SaveTaskPage", c.page, true);
+        if (c.slots) SaveLoadData::SaveData("SaveTaskList", c.slots, true);
+        if (c.saved95) SaveLoadData::SaveData("SaveTask95", c.saved95, true);
+        Modules::LoadDataSave();
+        EXPECT_EQ(TaskData::pageTask, c.expectedPage) << c.what;
+        EXPECT_EQ(TaskData::listTask, c.expectedSlots) << c.what;
+        EXPECT_FLOAT_EQ(TaskData::countVar[95], c.expected95) << c.what;
+        EXPECT_FLOAT_EQ(TaskData::countVar[114], 0.0f) << c.what;
+    }
 }
 
 namespace {
