@@ -7,9 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderWorld.h"
+#include "game/core/CoreRoles.h"
 #include "game/core/Modules.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/TerrainController.h"
@@ -76,6 +78,12 @@ void BM_WorldStep(benchmark::State& state) {
     world.stream = camera->AddComponent<TerrainController>();
     world.stream->numEditSpeed = 20;
     world.stream->listIndexScenesNormal = world.pool->listIndexScenesNormal;
+    // the content's sounds and the score's task reports, as in the game
+    engine::AudioConfig audio;
+    audio.openDevice = false;
+    audio.clipFolder = (std::filesystem::path(RUNNER_BINARY_DIR) / "content" / "sounds").string();
+    world.engine.AddSystem<engine::AudioSystem>(world.engine, audio);
+    CoreRoles::Provide(world.engine, *world.engine.CreateObject("CoreRoles"));
     world.stream->ResetTerrain();
     // warm up past the first recycles of every instance, so that one-time wake-ups are behind us
     world.engine.StepFrames(3000);

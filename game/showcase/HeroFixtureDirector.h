@@ -12,7 +12,7 @@ class HeroFixture;
 
 class HeroFixtureDirector : public engine::ComponentOf<HeroFixtureDirector> {
 public:
-    // Owns the fixture, whose services the hero calls.
+    // Owns the fixture, whose scene objects the hero and its roles use.
     std::shared_ptr<HeroFixture> fixture;
     engine::Handle<engine::GameObject> camera;
     std::vector<engine::Handle<engine::GameObject>> dashes;
