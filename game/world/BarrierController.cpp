@@ -8,6 +8,24 @@
 #include "game/core/Modules.h"
 #include "game/core/TaskReports.h"
 #include "game/world/ContentRules.h"
+#include "game/world/TerrainSchema.h"
+
+const engine::FieldTable<BarrierController>& BarrierController::Fields() {
+    using B = BarrierController;
+    static const engine::FieldTable<B> table = engine::FieldTable<B>("BarrierController")
+        .Add("lengthBarrier", &B::lengthBarrier, TerrainSchema::Positive())
+        .Add("percentShow", &B::percentShow, TerrainSchema::Percent())
+        .Add("speedMove", &B::speedMove, TerrainSchema::Number())
+        .Add("objectOther", &B::objectOther)
+        .Add("objectMore", &B::objectMore)
+        .Add("farMoreHide", &B::farMoreHide, TerrainSchema::Number())
+        .Add("listLights", &B::listLights)
+        .Add("audioHorn", &B::audioHorn)
+        .Add("percentPlay", &B::percentPlay, TerrainSchema::Percent())
+        .Add("distancePlay", &B::distancePlay, TerrainSchema::Number())
+        .Add("listMaterials", &B::listMaterials);
+    return table;
+}
 
 void BarrierController::CallStart() {
     engine::GameObject& self = gameObject();
@@ -82,11 +100,4 @@ void BarrierController::Update() {
         position.z + 0.5f * lengthBarrier + farMoreHide < 0 &&
         std::fabs(ContentRules::HeroPosition().x - position.x) <= 1.5f)
         gameObject().SetActive(false);
-}
-
-void BarrierController::RemapReferences(const engine::ReferenceMap& map) {
-    RemapAll(map, objectOther);
-    RemapAll(map, objectMore);
-    map.Remap(listLights);
-    RemapAll(map, listMaterials);
 }

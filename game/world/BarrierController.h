@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class BarrierController : public engine::ComponentOf<BarrierController> {
 public:
+    static const engine::FieldTable<BarrierController>& Fields();
+
     float lengthBarrier = 1;
     int32_t percentShow = 100;
     float speedMove = 0;
@@ -29,7 +32,6 @@ public:
     void ResetBarrier();
 
     void Update() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     void ReportPassed() const;

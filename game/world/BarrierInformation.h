@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/TypeBarrier.h"
 #include "game/world/TypeFalling.h"
 #include "game/world/WorldRefs.h"
 
 class BarrierInformation : public engine::ComponentOf<BarrierInformation> {
 public:
+    static const engine::FieldTable<BarrierInformation>& Fields();
+
     bool supportSkis = false;
     TypeBarrier typeBarrier = TypeBarrier::normal;
     TypeFalling typeFalling = TypeFalling::back;
@@ -18,5 +21,4 @@ public:
     ObjectRef parentBarrier;
 
     void Awake() override;
-    void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(parentBarrier); }
 };

@@ -4,6 +4,22 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Contact.h"
 #include "game/core/GameLayers.h"
+#include "game/world/TerrainSchema.h"
+
+const engine::FieldTable<BonusRoadDown>& BonusRoadDown::Fields() {
+    using B = BonusRoadDown;
+    static const engine::FieldTable<B> table = engine::FieldTable<B>("BonusRoadDown")
+        .Add("parentTran", &B::parentTran)
+        .Add("timeFall", &B::timeFall, TerrainSchema::Number())
+        .Add("timeDownStart", &B::timeDownStart, TerrainSchema::Number())
+        .Add("timeDownEnd", &B::timeDownEnd, TerrainSchema::Number())
+        .Add("timeDownTrap", &B::timeDownTrap, TerrainSchema::Number())
+        .Add("speedDownStart", &B::speedDownStart, TerrainSchema::Number())
+        .Add("speedDownEnd", &B::speedDownEnd, TerrainSchema::Number())
+        .Add("speedDownTrap", &B::speedDownTrap, TerrainSchema::Number())
+        .Add("percentPlay", &B::percentPlay, TerrainSchema::Percent());
+    return table;
+}
 
 void BonusRoadDown::Awake() {
     if (engine::GameObject* moving = parentTran.Get()) {

@@ -7,10 +7,13 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class BonusRoadDown : public engine::ComponentOf<BonusRoadDown> {
 public:
+    static const engine::FieldTable<BonusRoadDown>& Fields();
+
     ObjectRef parentTran;
     glm::vec2 timeFall{0.1f, 0.5f};
     float timeDownStart = 0.2f;
@@ -37,7 +40,6 @@ public:
     void OnEnable() override;
     void Update() override;
     void OnContactBegin(const engine::Contact& contact) override;
-    void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(parentTran); }
 
 private:
     void StartTrap();

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class Crossroads : public engine::ComponentOf<Crossroads> {
 public:
+    static const engine::FieldTable<Crossroads>& Fields();
+
     ObjectRef terrainCrossroads;
     bool leftCrossroads = true;
-
-    void RemapReferences(const engine::ReferenceMap& map) override { map.Remap(terrainCrossroads); }
 };

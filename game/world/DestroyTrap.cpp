@@ -2,7 +2,15 @@
 #include "game/world/DestroyTrap.h"
 
 #include "engine/core/Engine.h"
+#include "game/world/TerrainSchema.h"
 #include "game/world/TrapController.h"
+
+const engine::FieldTable<DestroyTrap>& DestroyTrap::Fields() {
+    static const engine::FieldTable<DestroyTrap> table = engine::FieldTable<DestroyTrap>("DestroyTrap")
+        .Add("effectDestroy", &DestroyTrap::effectDestroy)
+        .Add("parentTrap", &DestroyTrap::parentTrap);
+    return table;
+}
 
 void DestroyTrap::DestroyMyTrap() {
     TrapController::ExplodeInRun(engine());

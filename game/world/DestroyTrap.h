@@ -2,17 +2,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class DestroyTrap : public engine::ComponentOf<DestroyTrap> {
 public:
+    static const engine::FieldTable<DestroyTrap>& Fields();
+
     ObjectRef effectDestroy;
     ObjectRef parentTrap;
 
     void DestroyMyTrap();
-
-    void RemapReferences(const engine::ReferenceMap& map) override {
-        map.Remap(effectDestroy);
-        map.Remap(parentTrap);
-    }
 };

@@ -9,6 +9,7 @@
 #include "game/world/ContentRules.h"
 #include "game/world/HighItemsController.h"
 #include "game/world/OpenChestTemple.h"
+#include "game/world/TerrainSchema.h"
 
 namespace {
 
@@ -17,6 +18,22 @@ bool IsHighKind(const ItemInformation& item) {
 }
 
 }  // namespace
+
+const engine::FieldTable<ItemInformation>& ItemInformation::Fields() {
+    using I = ItemInformation;
+    static const engine::FieldTable<I> table = engine::FieldTable<I>("ItemInformation")
+        .Choice("typeItem", &I::typeItem, TerrainSchema::ItemKindNames())
+        .Add("percentShow", &I::percentShow, TerrainSchema::Percent())
+        .Add("speedMove", &I::speedMove, TerrainSchema::Number())
+        .Add("objectOther", &I::objectOther)
+        .Add("objectMore", &I::objectMore)
+        .Add("pointFllow", &I::pointFllow)
+        .Add("speedRotate", &I::speedRotate, TerrainSchema::Number())
+        .Add("heightItem", &I::heightItem)
+        .Add("audioPlay", &I::audioPlay)
+        .Add("valueText", &I::valueText);
+    return table;
+}
 
 void ItemInformation::Hide() {
     gameObject().SetActive(false);
@@ -145,8 +162,6 @@ void ItemInformation::Update() {
 }
 
 void ItemInformation::RemapReferences(const engine::ReferenceMap& map) {
-    RemapAll(map, objectOther);
-    RemapAll(map, objectMore);
-    map.Remap(pointFllow);
+    ComponentOf::RemapReferences(map);
     map.Remap(meshShow);
 }

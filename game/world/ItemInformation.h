@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/core/TypeItems.h"
 #include "game/world/WorldRefs.h"
 
 class ItemInformation : public engine::ComponentOf<ItemInformation> {
 public:
+    static const engine::FieldTable<ItemInformation>& Fields();
+
     TypeItems typeItem = TypeItems::coin;
     int32_t percentShow = 100;
     float speedMove = 0;
@@ -33,6 +36,7 @@ public:
     void ResetItem();
 
     void Update() override;
+    // The table's references, and the shown model made at run time.
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "game/core/Modules.h"
 #include "game/core/RewardRoutine.h"
 #include "game/world/ContentRules.h"
+#include "game/world/TerrainSchema.h"
 
 namespace {
 
@@ -15,6 +16,18 @@ void Trigger(const ObjectRef& holder, const char* trigger) {
 }
 
 }  // namespace
+
+const engine::FieldTable<OpenChestTemple>& OpenChestTemple::Fields() {
+    using O = OpenChestTemple;
+    static const engine::FieldTable<O> table = engine::FieldTable<O>("OpenChestTemple")
+        .Add("listItemBonus", &O::listItemBonus)
+        .Add("effectOpen", &O::effectOpen)
+        .Add("containModelBonus", &O::containModelBonus)
+        .Add("myAnimator", &O::myAnimator)
+        .Add("audioOpen", &O::audioOpen)
+        .Add("timeBonus", &O::timeBonus, TerrainSchema::Number());
+    return table;
+}
 
 void OpenChestTemple::StartOpen() {
     indexBonus = engine().random().Range(0, 2);
@@ -49,9 +62,6 @@ void OpenChestTemple::ResetChest() {
 }
 
 void OpenChestTemple::RemapReferences(const engine::ReferenceMap& map) {
-    RemapAll(map, listItemBonus);
-    map.Remap(effectOpen);
-    map.Remap(containModelBonus);
-    map.Remap(myAnimator);
+    ComponentOf::RemapReferences(map);
     map.Remap(modelBonus);
 }

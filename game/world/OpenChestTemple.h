@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class OpenChestTemple : public engine::ComponentOf<OpenChestTemple> {
 public:
+    static const engine::FieldTable<OpenChestTemple>& Fields();
+
     std::vector<ObjectRef> listItemBonus;
     ObjectRef effectOpen;
     ObjectRef containModelBonus;
@@ -22,6 +25,7 @@ public:
     void StartOpen();
     void ResetChest();
 
+    // The table's references, and the reward model made at run time.
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:

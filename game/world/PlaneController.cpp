@@ -4,6 +4,16 @@
 #include "engine/core/Engine.h"
 #include "game/core/Modules.h"
 #include "game/world/PlaneFly.h"
+#include "game/world/TerrainSchema.h"
+
+const engine::FieldTable<PlaneController>& PlaneController::Fields() {
+    using P = PlaneController;
+    static const engine::FieldTable<P> table = engine::FieldTable<P>("PlaneController")
+        .Add("listPlane", &P::listPlane)
+        .Add("timeCheck", &P::timeCheck, TerrainSchema::Positive())
+        .Add("percentShow", &P::percentShow, TerrainSchema::Percent());
+    return table;
+}
 
 void PlaneController::CallPlaneStart() {
     CancelInvoke("CallPlane");

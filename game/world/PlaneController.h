@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class PlaneController : public engine::ComponentOf<PlaneController> {
 public:
+    static const engine::FieldTable<PlaneController>& Fields();
+
     std::vector<ObjectRef> listPlane;
     float timeCheck = 10;
     int32_t percentShow = 100;
@@ -16,8 +19,6 @@ public:
     void CallPlaneStart();
     void RemoveCallPlane();
     void RemoveAllPlane();
-
-    void RemapReferences(const engine::ReferenceMap& map) override { RemapAll(map, listPlane); }
 
 private:
     void CallPlane();

@@ -6,6 +6,16 @@
 #include "engine/core/Engine.h"
 #include "game/core/Modules.h"
 #include "game/world/ContentRules.h"
+#include "game/world/TerrainSchema.h"
+
+// listPath, a list of structs, is a template-only field of TerrainSchema.
+const engine::FieldTable<PlaneFly>& PlaneFly::Fields() {
+    static const engine::FieldTable<PlaneFly> table = engine::FieldTable<PlaneFly>("PlaneFly")
+        .Add("audioComming", &PlaneFly::audioComming)
+        .Add("rangeAudioComming", &PlaneFly::rangeAudioComming, TerrainSchema::Number())
+        .Add("speedStandar", &PlaneFly::speedStandar, TerrainSchema::Number());
+    return table;
+}
 
 void PlaneFly::CallStart() {
     if (listPath.empty()) return gameObject().SetActive(false);

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/PointStartEnd.h"
 
 class PlaneFly : public engine::ComponentOf<PlaneFly> {
 public:
+    static const engine::FieldTable<PlaneFly>& Fields();
+
     std::vector<PointStartEnd> listPath;
     std::string audioComming;
     float rangeAudioComming = 10;

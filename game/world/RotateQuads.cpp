@@ -2,6 +2,17 @@
 #include "game/world/RotateQuads.h"
 
 #include "engine/core/Engine.h"
+#include "game/world/TerrainSchema.h"
+
+const engine::FieldTable<RotateQuads>& RotateQuads::Fields() {
+    using R = RotateQuads;
+    static const engine::FieldTable<R> table = engine::FieldTable<R>("RotateQuads")
+        .Add("speedRotate", &R::speedRotate, TerrainSchema::Number())
+        .Add("scaleEffect", &R::scaleEffect)
+        .Add("speedScale", &R::speedScale, TerrainSchema::Number())
+        .Add("originScale", &R::originScale, TerrainSchema::Number());
+    return table;
+}
 
 void RotateQuads::Update() {
     const float dt = engine().time().deltaTime;

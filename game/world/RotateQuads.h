@@ -4,9 +4,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 
 class RotateQuads : public engine::ComponentOf<RotateQuads> {
 public:
+    static const engine::FieldTable<RotateQuads>& Fields();
+
     float speedRotate = 100;
     bool scaleEffect = false;
     float speedScale = 10;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/GameLayers.h"
+#include "game/world/TemplateValue.h"
 #include "game/world/TerrainSchema.h"
 
 using nlohmann::json;
@@ -84,9 +85,24 @@ void TerrainBuilder::AddComponents(const Pending& p) {
         const ComponentSchema* schema = TerrainSchema::Find(c["type"].get<std::string>());
         if (!schema) continue;
         engine::Component* component = schema->add(*p.object);
-        for (const auto& [key, value] : c.items()) {
-            if (key == "type") continue;
-            if (const FieldSchema* field = schema->Field(key)) field->set(*component, value, find);
-        }
+        for (const auto& [key, value] : c.items())
+            if (key != "type") SetField(*schema, *component, key, value, find);
     }
+}
+
+void TerrainBuilder::SetField(const ComponentSchema& schema, engine::Component& component, const std::string& name,
+                              const json& value, const NodeLookup& find) {
+    std::string problem;
+    if (const TemplateField* own = schema.TemplateOnly(name)) {
+        problem = own->check(value);
+        if (problem.empty()) own->set(component, value);
+        else problem = schema.type + "." + name + ": " + problem;
+    } else if (const engine::FieldInfo* field = schema.table->Find(name)) {
+        if (auto read = TemplateValue::Read(*field, value, find, problem)) problem = schema.set(component, name, *read);
+        else problem = schema.table->Problem(*field, problem);
+    } else {
+        problem = schema.UnknownField(name);
+    }
+    // a validated template never gets here; a template built unchecked says what it lost
+    if (!problem.empty()) engine_.log().Info("terrain template field not set: " + problem);
 }

@@ -9,7 +9,10 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "game/world/TerrainSchema.h"
+
 namespace engine {
+class Component;
 class Engine;
 class GameObject;
 class Material;
@@ -39,6 +42,9 @@ private:
     engine::GameObject* MakeObject(const nlohmann::json& node, engine::GameObject* parent, const std::string& suffix,
                                    const glm::vec3& offset, std::vector<Pending>& pending);
     void AddComponents(const Pending& p);
+    // Sets one field through the component's table (or a template-only field); a refusal is logged.
+    void SetField(const ComponentSchema& schema, engine::Component& component, const std::string& name,
+                  const nlohmann::json& value, const NodeLookup& find);
     void AddLooks(const nlohmann::json& node, engine::GameObject& object);
     void AddCollider(const nlohmann::json& collider, engine::GameObject& object);
     void MakePalette(const nlohmann::json& palette);

@@ -6,6 +6,7 @@
 #include "game/world/BarrierController.h"
 #include "game/world/ContentRules.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/TerrainSchema.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ void RecordPositions(const std::vector<ObjectRef>& objects, std::vector<glm::vec
 }
 
 }  // namespace
+
+const engine::FieldTable<TerrainInformation>& TerrainInformation::Fields() {
+    using T = TerrainInformation;
+    static const engine::FieldTable<T> table = engine::FieldTable<T>("TerrainInformation")
+        .Add("codeTerrain", &T::codeTerrain)
+        .Add("lengthTerrain", &T::lengthTerrain, TerrainSchema::Positive())
+        .Add("listTerrainRan", &T::listTerrainRan)
+        .Add("percentRan", &T::percentRan, TerrainSchema::Percent())
+        .Add("supportMenu", &T::supportMenu)
+        .Add("isWaterTerrain", &T::isWaterTerrain)
+        .Add("fakeFogWater", &T::fakeFogWater)
+        .Add("highFogWater", &T::highFogWater, TerrainSchema::Number())
+        .Add("objectRotate", &T::objectRotate)
+        .Add("objectTwoSide", &T::objectTwoSide)
+        .Add("objectWater", &T::objectWater)
+        .Add("containDisplays", &T::containDisplays)
+        .Add("containInsteads", &T::containInsteads)
+        .Add("coinDisplays", &T::coinDisplays)
+        .Add("coinInsteads", &T::coinInsteads)
+        .Add("listObjectChilds", &T::listObjectChilds)
+        .Add("handelPerTime", &T::handelPerTime);
+    return table;
+}
 
 void TerrainInformation::GetStart() {
     listDisplays.clear();
@@ -104,14 +128,7 @@ void TerrainInformation::Update() {
 }
 
 void TerrainInformation::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(objectRotate);
-    map.Remap(objectTwoSide);
-    map.Remap(objectWater);
-    map.Remap(containDisplays);
-    map.Remap(containInsteads);
-    map.Remap(coinDisplays);
-    map.Remap(coinInsteads);
-    RemapAll(map, listObjectChilds);
+    ComponentOf::RemapReferences(map);
     RemapAll(map, listDisplays);
     RemapAll(map, listInsteads);
 }

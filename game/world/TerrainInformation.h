@@ -8,10 +8,13 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 class TerrainInformation : public engine::ComponentOf<TerrainInformation> {
 public:
+    static const engine::FieldTable<TerrainInformation>& Fields();
+
     // Descriptor read by the stream.
     std::string codeTerrain = "A00";
     float lengthTerrain = 5;
@@ -46,6 +49,7 @@ public:
     void Restart(bool handleSafe = true);
 
     void Update() override;
+    // The table's references, and the display and instead lists GetStart gathers.
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:

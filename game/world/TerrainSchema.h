@@ -1,4 +1,4 @@
-// The typed components a chunk template may carry: each type's fields, how a value is checked and how it is set.
+// The typed components a chunk template may carry: each type's field table, and the fields only templates have.
 #pragma once
 
 #include <cstdint>
@@ -9,47 +9,39 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/world/WorldRefs.h"
+#include "engine/core/FieldSet.h"
 
 namespace engine {
 class Component;
 class GameObject;
 }
 
-// What a field's JSON value must look like; also decides which checks the validator runs on it.
-enum class FieldKind {
-    boolean,
-    integer,
-    number,
-    positive,  // a number above 0
-    percent,   // a whole number 0..100
-    text,
-    texts,       // list of strings
-    vec2,        // [x, y]
-    vec3,        // [x, y, z]
-    reference,   // the id of a node of the same template
-    references,  // list of node ids
-    itemKind,    // a TypeItems name
-    barrierKind, // a TypeBarrier name
-    fallingKind, // a TypeFalling name
-    paths,       // list of {pointStart, pointEnd, speedFollow}
-};
-
 // Finds a node of the template being built by its id; null when there is none.
 using NodeLookup = std::function<engine::GameObject*(std::string_view id)>;
 
-struct FieldSchema {
+// A field whose value the engine's tables cannot hold (a list of structs): checked and set from its JSON.
+struct TemplateField {
     std::string name;
-    FieldKind kind;
-    std::function<void(engine::Component&, const nlohmann::json&, const NodeLookup&)> set;
+    // Empty when the JSON value is accepted, else what is wrong and what would be accepted.
+    std::function<std::string(const nlohmann::json&)> check;
+    // Given only values `check` accepted.
+    std::function<void(engine::Component&, const nlohmann::json&)> set;
 };
 
 struct ComponentSchema {
     std::string type;
+    // The component's own field table, as a validator reads it without an instance.
+    const engine::FieldSet* table = nullptr;
     std::function<engine::Component*(engine::GameObject&)> add;
-    std::vector<FieldSchema> fields;
+    // Sets a table field of a component `add` made, as FieldTable::Set does: empty, or why it was refused.
+    std::function<std::string(engine::Component&, std::string_view, const engine::FieldValue&)> set;
+    std::vector<TemplateField> templateFields;
 
-    const FieldSchema* Field(std::string_view name) const;
+    const TemplateField* TemplateOnly(std::string_view name) const;
+    // Every field a template may name: the table's, then the template-only ones.
+    std::vector<std::string> FieldNames() const;
+    // "PlaneFly has no field "x"; its fields: ...", in the tables' own words.
+    std::string UnknownField(std::string_view name) const;
 };
 
 class TerrainSchema {
@@ -61,6 +53,12 @@ public:
     // holds sums of thousands of such steps exactly enough, and nothing derived overflows.
     static constexpr int kMaxMagnitude = 10000;
 
+    // What the tables of template components accept: any number within kMaxMagnitude; one above 0 (lengths,
+    // times); a whole-number chance from 0 to 100.
+    static engine::FieldRange Number();
+    static engine::FieldRange Positive();
+    static engine::FieldRange Percent();
+
     static const std::vector<ComponentSchema>& Components();
     static const ComponentSchema* Find(std::string_view type);
 
@@ -68,16 +66,9 @@ public:
     static bool IsBoundedNumber(const nlohmann::json& v);
     // A whole number from lo to hi, read without wrapping whatever its size.
     static bool IsWholeNumberIn(const nlohmann::json& v, int64_t lo, int64_t hi);
-    // Empty when the value fits the kind, else what is wrong and what would be accepted.
-    static std::string CheckValue(FieldKind kind, const nlohmann::json& value);
-    // The node ids a reference field's value names (empty for other kinds).
-    static std::vector<std::string> ReferencedIds(FieldKind kind, const nlohmann::json& value);
-    static const char* KindName(FieldKind kind);
 
     // Names accepted for the three enumerations, in value order.
     static const std::vector<std::string>& ItemKindNames();
     static const std::vector<std::string>& BarrierKindNames();
     static const std::vector<std::string>& FallingKindNames();
-    // Value of a name in one of those lists, or -1.
-    static int IndexOf(const std::vector<std::string>& names, std::string_view name);
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Layers.h"
 #include "engine/platform/ContentFile.h"
 #include "game/core/GameLayers.h"
+#include "game/world/TemplateValue.h"
 #include "game/world/TerrainJson.h"
 #include "game/world/TerrainSchema.h"
 
@@ -29,6 +30,29 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
 const std::vector<std::string>& ColliderKeys() {
     static const std::vector<std::string> keys = {"shape", "trigger", "size", "center", "radius", "height"};
     return keys;
+}
+
+engine::FieldInfo NodeField(engine::FieldKind kind, engine::FieldRange range = {}) {
+    engine::FieldInfo field;
+    field.kind = kind;
+    field.range = range;
+    return field;
+}
+
+// What a node's own values accept, checked as the component tables check theirs.
+const engine::FieldInfo& Vec3Field() {
+    static const engine::FieldInfo field = NodeField(engine::FieldKind::Vec3, TerrainSchema::Number());
+    return field;
+}
+
+const engine::FieldInfo& PositiveField() {
+    static const engine::FieldInfo field = NodeField(engine::FieldKind::Float, TerrainSchema::Positive());
+    return field;
+}
+
+const engine::FieldInfo& TextsField() {
+    static const engine::FieldInfo field = NodeField(engine::FieldKind::Texts);
+    return field;
 }
 
 // Counts only up to just past the cap, so that nested repeats can never overflow the sum.
@@ -69,11 +93,11 @@ struct TemplateCheck {
         if (c.contains("trigger") && !c["trigger"].is_boolean()) Problem(where, "collider \"trigger\" must be true or false");
         for (const char* key : {"size", "center"})
             if (c.contains(key))
-                if (std::string e = TerrainSchema::CheckValue(FieldKind::vec3, c[key]); !e.empty())
+                if (std::string e = TemplateValue::Check(Vec3Field(), c[key]); !e.empty())
                     Problem(where, std::string("collider \"") + key + "\": " + e);
         for (const char* key : {"radius", "height"})
             if (c.contains(key))
-                if (std::string e = TerrainSchema::CheckValue(FieldKind::positive, c[key]); !e.empty())
+                if (std::string e = TemplateValue::Check(PositiveField(), c[key]); !e.empty())
                     Problem(where, std::string("collider \"") + key + "\": " + e);
     }
 
@@ -95,22 +119,32 @@ struct TemplateCheck {
             ++terrainInfos;
             if (!isRoot) Problem(where, "TerrainInformation belongs on the root node only");
         }
-        for (const auto& [key, value] : c.items()) {
-            if (key == "type") continue;
-            const FieldSchema* field = schema->Field(key);
-            if (!field) {
-                std::vector<std::string> names;
-                for (const FieldSchema& f : schema->fields) names.push_back(f.name);
-                Problem(where, type + " has no field \"" + key + "\"; accepted: " + Join(names));
-                continue;
-            }
-            if (std::string e = TerrainSchema::CheckValue(field->kind, value); !e.empty()) {
-                Problem(where, type + "." + key + ": " + e);
-                continue;
-            }
-            for (const std::string& id : TerrainSchema::ReferencedIds(field->kind, value))
-                references.emplace_back(id, where + ", " + type + "." + key);
+        for (const auto& [key, value] : c.items())
+            if (key != "type") CheckComponentField(where, *schema, key, value);
+    }
+
+    // One field of a component: a template-only one by its own check, a table field through the table.
+    void CheckComponentField(const std::string& where, const ComponentSchema& schema, const std::string& key,
+                             const json& value) {
+        if (const TemplateField* own = schema.TemplateOnly(key)) {
+            if (std::string e = own->check(value); !e.empty()) Problem(where, schema.type + "." + key + ": " + e);
+            return;
         }
+        const engine::FieldInfo* field = schema.table->Find(key);
+        if (!field) {
+            Problem(where, schema.UnknownField(key));
+            return;
+        }
+        // node ids are looked up once the whole template is walked, since a reference may name a later node
+        std::string problem;
+        const std::optional<engine::FieldValue> read = TemplateValue::Read(*field, value, nullptr, problem);
+        problem = read ? schema.table->Check(key, *read) : schema.table->Problem(*field, problem);
+        if (!problem.empty()) {
+            Problem(where, problem);
+            return;
+        }
+        for (const std::string& id : TemplateValue::ReferencedIds(*field, value))
+            references.emplace_back(id, where + ", " + schema.type + "." + key);
     }
 
     // Checks a node and its subtree; returns how many nodes it builds, repeats included.
@@ -160,7 +194,7 @@ struct TemplateCheck {
             if (node.contains(key) && !node[key].is_string()) Problem(where, std::string("\"") + key + "\" must be a string");
         for (const char* key : {"position", "rotation", "scale"})
             if (node.contains(key))
-                if (std::string e = TerrainSchema::CheckValue(FieldKind::vec3, node[key]); !e.empty())
+                if (std::string e = TemplateValue::Check(Vec3Field(), node[key]); !e.empty())
                     Problem(where, std::string("\"") + key + "\": " + e);
         if (node.contains("active") && !node["active"].is_boolean()) Problem(where, "\"active\" must be true or false");
         if (node.contains("layer")) {
@@ -189,7 +223,7 @@ struct TemplateCheck {
             else names.push_back(node["material"].get<std::string>());
         }
         if (node.contains("materials")) {
-            if (!TerrainSchema::CheckValue(FieldKind::texts, node["materials"]).empty())
+            if (!TemplateValue::Check(TextsField(), node["materials"]).empty())
                 Problem(where, "\"materials\" must be a list of palette material names");
             else
                 for (const json& m : node["materials"]) names.push_back(m.get<std::string>());
@@ -206,7 +240,7 @@ struct TemplateCheck {
                                ", \"step\": [x, y, z]}");
             return 1;
         }
-        if (!r.contains("step") || !TerrainSchema::CheckValue(FieldKind::vec3, r["step"]).empty())
+        if (!r.contains("step") || !TemplateValue::Check(Vec3Field(), r["step"]).empty())
             Problem(where, "\"repeat\" needs \"step\": [x, y, z] of numbers from -10000 to 10000");
         for (const auto& [key, value] : r.items())
             if (key != "count" && key != "step") Problem(where, "unknown repeat field \"" + key + "\"");

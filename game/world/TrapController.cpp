@@ -10,6 +10,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/world/ContentRules.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/TerrainSchema.h"
 
 namespace {
 
@@ -19,6 +20,19 @@ void Trigger(const ObjectRef& holder, const char* trigger) {
 }
 
 }  // namespace
+
+const engine::FieldTable<TrapController>& TrapController::Fields() {
+    using T = TrapController;
+    static const engine::FieldTable<T> table = engine::FieldTable<T>("TrapController")
+        .Add("speedDrop", &T::speedDrop, TerrainSchema::Number())
+        .Add("speedGrow", &T::speedGrow, TerrainSchema::Number())
+        .Add("myAni", &T::myAni)
+        .Add("aniFloat", &T::aniFloat)
+        .Add("exploNow", &T::exploNow)
+        .Add("effectDestroy", &T::effectDestroy)
+        .Add("effectFloat", &T::effectFloat);
+    return table;
+}
 
 void TrapController::SetTrapDrop(const glm::vec3& position, engine::GameObject* containTrap) {
     engine::GameObject& self = gameObject();
@@ -85,11 +99,4 @@ void TrapController::SetTrapPlay(engine::GameObject* boneTrap) {
 void TrapController::ExplodeInRun(engine::Engine& engine) {
     const int strength = engine.random().Range(10, 30);
     if (auto* run = engine.roles().Require<RunLifecycle>()) run->ExploTrapBoom(strength);
-}
-
-void TrapController::RemapReferences(const engine::ReferenceMap& map) {
-    map.Remap(myAni);
-    map.Remap(aniFloat);
-    map.Remap(effectDestroy);
-    map.Remap(effectFloat);
 }

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldTable.h"
 #include "game/world/WorldRefs.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class Engine;
 
 class TrapController : public engine::ComponentOf<TrapController> {
 public:
+    static const engine::FieldTable<TrapController>& Fields();
+
     float speedDrop = 5;
     float speedGrow = 1;
     ObjectRef myAni;
@@ -28,7 +31,6 @@ public:
     void SetTrapPlay(engine::GameObject* boneTrap);
 
     void Update() override;
-    void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
     void Land(engine::GameObject& hitObject, const glm::vec3& point, bool onWater);

@@ -63,7 +63,7 @@ TEST(TerrainFormat, ValidatorRefusesEachFault) {
         {"unknown component", [](TerrainSet& s) { Node(s, "straight_alt")["components"].push_back({{"type", "Teleporter"}}); },
          "unknown component type \"Teleporter\""},
         {"unknown field", [](TerrainSet& s) { RootInfo(s, "straight_alt")["lenghtTerrain"] = 3; },
-         "TerrainInformation has no field \"lenghtTerrain\"; accepted: codeTerrain"},
+         "TerrainInformation has no field \"lenghtTerrain\"; its fields: codeTerrain, lengthTerrain"},
         {"unknown node field", [](TerrainSet& s) { Node(s, "straight_alt")["colour"] = "red"; },
          "unknown node field \"colour\""},
         {"dangling reference", [](TerrainSet& s) { RootInfo(s, "straight")["containDisplays"] = "nowhere"; },
@@ -91,7 +91,7 @@ TEST(TerrainFormat, ValidatorRefusesEachFault) {
          "the id is used by another node"},
         {"wrong item kind",
          [](TerrainSet& s) { Node(s, "straight")["children"][1]["children"][1]["components"][0]["typeItem"] = "gem"; },
-         "expected a TypeItems name, one of: coin, key"},
+         "ItemInformation.typeItem: expected one of: coin, key, sneaker"},
         {"unknown material", [](TerrainSet& s) { Node(s, "straight_alt")["children"][0]["material"] = "marble"; },
          "material \"marble\" is not in the palette"},
         {"unknown layer", [](TerrainSet& s) { Node(s, "straight_alt")["layer"] = "Ground"; }, "\"layer\" must be one of"},
@@ -158,7 +158,8 @@ TEST(TerrainFormat, FormatReferenceNamesEveryComponentField) {
     ASSERT_FALSE(doc.empty());
     for (const ComponentSchema& c : TerrainSchema::Components()) {
         EXPECT_NE(doc.find("**" + c.type + "**"), std::string::npos) << c.type;
-        for (const FieldSchema& f : c.fields) EXPECT_NE(doc.find("`" + f.name + "`"), std::string::npos) << c.type << "." << f.name;
+        for (const std::string& name : c.FieldNames())
+            EXPECT_NE(doc.find("`" + name + "`"), std::string::npos) << c.type << "." << name;
     }
 }
 
