@@ -1,7 +1,9 @@
 // Lenient reads of template JSON, for the loader and validator that must never throw on outside input.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,4 +28,15 @@ inline nlohmann::json JsonObject(const nlohmann::json& object, const char* key) 
     if (!object.is_object()) return nlohmann::json::object();
     auto it = object.find(key);
     return it != object.end() && it->is_object() ? *it : nlohmann::json::object();
+}
+
+// Names joined with ", ", for the list of what a message accepts.
+inline std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+inline bool ListContains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
 }

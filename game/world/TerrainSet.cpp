@@ -122,14 +122,10 @@ const char* TerrainLoader::FamilyName(SceneFamily family) {
 }
 
 TerrainLoadResult TerrainLoader::LoadDirectory(const std::filesystem::path& dir) {
-    TerrainLoadResult result;
-    TerrainSet set;
-    json doc;
-    if (!ReadJsonFile(dir / kScenesFile, doc, result.error)) return result;
-    if (!ReadScenes(doc, set, result.error)) {
-        result.error = (dir / kScenesFile).string() + ": " + result.error;
-        return result;
-    }
+    TerrainLoadResult result = LoadScenes(dir);
+    if (!result.set) return result;
+    TerrainSet set = std::move(*result.set);
+    result.set.reset();
     const auto palettePath = dir / kPaletteFile;
     std::error_code ec;
     if (std::filesystem::exists(palettePath, ec) && !ReadJsonFile(palettePath, set.palette, result.error)) return result;

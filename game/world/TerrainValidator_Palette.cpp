@@ -17,16 +17,6 @@ namespace {
 constexpr int64_t kDefaultTextureSize = 64;
 constexpr int64_t kLargestTextureValue = 4096;
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
-    return out;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 bool IsNumberList(const json& v, size_t lo, size_t hi) {
     if (!v.is_array() || v.size() < lo || v.size() > hi) return false;
     for (const json& e : v)
@@ -40,15 +30,15 @@ int64_t CheckTexture(const std::string& name, const json& t, std::vector<std::st
     static const std::vector<std::string> textureKeys = {"kind", "size", "count", "cells", "columns", "rows",
                                                          "a", "b", "lit", "diagonal", "seed"};
     const std::string where = "palette texture \"" + name + "\": ";
-    if (!t.is_object() || !Contains(kinds, JsonText(t, "kind", ""))) {
-        problems.push_back(where + "\"kind\" must be one of: " + Join(kinds));
+    if (!t.is_object() || !ListContains(kinds, JsonText(t, "kind", ""))) {
+        problems.push_back(where + "\"kind\" must be one of: " + JoinNames(kinds));
         return 0;
     }
     bool ok = true;
     for (const auto& [key, value] : t.items()) {
         std::string problem;
-        if (!Contains(textureKeys, key))
-            problem = "unknown field \"" + key + "\"; accepted: " + Join(textureKeys);
+        if (!ListContains(textureKeys, key))
+            problem = "unknown field \"" + key + "\"; accepted: " + JoinNames(textureKeys);
         else if ((key == "a" || key == "b" || key == "lit") && !IsNumberList(value, 3, 4))
             problem = "\"" + key + "\" must be [r, g, b] or [r, g, b, a]";
         else if (key == "diagonal" && !value.is_boolean())
@@ -73,7 +63,7 @@ void CheckMaterial(const std::string& name, const json& m, const json& textures,
         return;
     }
     for (const auto& [key, value] : m.items()) {
-        if (!Contains(materialKeys, key)) problems.push_back(where + "unknown field \"" + key + "\"; accepted: " + Join(materialKeys));
+        if (!ListContains(materialKeys, key)) problems.push_back(where + "unknown field \"" + key + "\"; accepted: " + JoinNames(materialKeys));
         else if ((key == "color" || key == "emission") && !IsNumberList(value, 3, 4))
             problems.push_back(where + "\"" + key + "\" must be [r, g, b] or [r, g, b, a]");
         else if (key == "shader" && value != "lit" && value != "unlit")

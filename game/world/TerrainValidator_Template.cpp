@@ -17,16 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
-    return out;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 const std::vector<std::string>& ColliderKeys() {
     static const std::vector<std::string> keys = {"shape", "trigger", "size", "center", "radius", "height"};
     return keys;
@@ -85,8 +75,8 @@ struct TemplateCheck {
             return;
         }
         for (const auto& [key, value] : c.items())
-            if (!Contains(ColliderKeys(), key))
-                Problem(where, "unknown collider field \"" + key + "\"; accepted: " + Join(ColliderKeys()));
+            if (!ListContains(ColliderKeys(), key))
+                Problem(where, "unknown collider field \"" + key + "\"; accepted: " + JoinNames(ColliderKeys()));
         const std::string shape = JsonText(c, "shape", "");
         if (shape != "box" && shape != "sphere" && shape != "capsule")
             Problem(where, "collider \"shape\" must be \"box\", \"sphere\" or \"capsule\"");
@@ -111,7 +101,7 @@ struct TemplateCheck {
         if (!schema) {
             std::vector<std::string> types;
             for (const ComponentSchema& s : TerrainSchema::Components()) types.push_back(s.type);
-            Problem(where, "unknown component type " + JsonBrief(c["type"]) + "; accepted: " + Join(types));
+            Problem(where, "unknown component type " + JsonBrief(c["type"]) + "; accepted: " + JoinNames(types));
             return;
         }
         if (!seen.insert(type).second) Problem(where, "component " + type + " appears twice on the node");
@@ -188,8 +178,8 @@ struct TemplateCheck {
     // The node's own fields: names, transform, look, collider and components.
     void CheckFields(const std::string& where, const json& node, bool isRoot) {
         for (const auto& [key, value] : node.items())
-            if (!Contains(TerrainValidator::NodeKeys(), key))
-                Problem(where, "unknown node field \"" + key + "\"; accepted: " + Join(TerrainValidator::NodeKeys()));
+            if (!ListContains(TerrainValidator::NodeKeys(), key))
+                Problem(where, "unknown node field \"" + key + "\"; accepted: " + JoinNames(TerrainValidator::NodeKeys()));
         for (const char* key : {"name", "tag"})
             if (node.contains(key) && !node[key].is_string()) Problem(where, std::string("\"") + key + "\" must be a string");
         for (const char* key : {"position", "rotation", "scale"})
@@ -203,8 +193,8 @@ struct TemplateCheck {
                 Problem(where, "\"layer\" must be one of: Default, ZRN-Hero, ZRN-Terrain, ZRN-Barrier, ZRN-Night");
         }
         if (node.contains("mesh") &&
-            (!node["mesh"].is_string() || !Contains(TerrainValidator::MeshNames(), node["mesh"].get<std::string>())))
-            Problem(where, "\"mesh\" must be one of: " + Join(TerrainValidator::MeshNames()));
+            (!node["mesh"].is_string() || !ListContains(TerrainValidator::MeshNames(), node["mesh"].get<std::string>())))
+            Problem(where, "\"mesh\" must be one of: " + JoinNames(TerrainValidator::MeshNames()));
         CheckMaterials(where, node);
         if (node.contains("collider")) CheckCollider(where, node["collider"]);
         if (!node.contains("components")) return;
