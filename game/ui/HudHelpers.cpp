@@ -44,7 +44,9 @@ engine::GameObject* HudHelpers::ShowPanelEffectAddPoint(engine::Engine& engine, 
     engine::GameObject* made = engine.Instantiate(*effect, parent);
     Place(*made, location);
     made->SetActive(true);
-    SetText(*made, "TextXPoint", "+" + std::to_string(pointAdd));
+    std::string gain = "+";
+    gain += std::to_string(pointAdd);
+    SetText(*made, "TextXPoint", gain);
     engine.Destroy(made, timeDestroy);
     return made;
 }

@@ -2,9 +2,14 @@
 #include "game/ui/SetValueDD.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/widgets/Text.h"
 
 void SetValueDD::SetValue(int valueSet, bool negative) {
-    if (engine::Text* text = textValue.Get()) text->text = (negative ? "-" : "+") + std::to_string(valueSet);
+    engine::Text* text = textValue.Get();
+    if (!text) return;
+    std::string shown = std::to_string(valueSet);
+    shown.insert(shown.begin(), negative ? '-' : '+');
+    text->text = std::move(shown);
 }
