@@ -7,6 +7,18 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 
+namespace {
+
+// The clock adds up frame times, so a gap of exactly 0.1 s can read a hair short; half a millisecond is far below
+// any frame and keeps "at least" meaning at least.
+constexpr float kClockSlack = 0.0005f;
+
+bool AtLeast(float elapsed, float seconds) {
+    return elapsed >= seconds - kClockSlack;
+}
+
+}  // namespace
+
 void GameSounds::Awake() {
     Modules::audioSource.clear();
     for (int32_t i = 0; i < players; ++i) {
@@ -21,15 +33,15 @@ void GameSounds::PlayAudioClipFree(const Modules::ClipRef& audio, bool typeCoin)
     if (!audio || Modules::volumeAction < 1) return;
     if (typeCoin && !StepCoinPitch()) return;
     PlayOnFreePlayer(audio, typeCoin ? Modules::pitchCoin : 1.0f);
-    if (typeCoin) Modules::oldTimePlayCoin = engine().time().time;
+    if (typeCoin) Modules::oldTimePlayCoin = static_cast<float>(engine().time().time);
 }
 
 bool GameSounds::StepCoinPitch() {
-    const float now = engine().time().time;
-    // at most one coin sound in a tenth of a second
-    if (Modules::oldTimePlayCoin > 0.0f && now - Modules::oldTimePlayCoin < 0.1f) return false;
+    const auto now = static_cast<float>(engine().time().time);
+    // at most one coin sound in a tenth of a second; 0 is no coin sound yet
+    if (Modules::oldTimePlayCoin > 0.0f && !AtLeast(now - Modules::oldTimePlayCoin, 0.1f)) return false;
     // a pause of half a second starts a new streak at the lowest pitch
-    if (Modules::oldTime == 0.0f || now - Modules::oldTime >= 0.5f)
+    if (Modules::oldTime == 0.0f || AtLeast(now - Modules::oldTime, 0.5f))
         Modules::pitchCoin = Modules::minPitchCoin;
     else
         Modules::pitchCoin = std::min(Modules::maxPitchCoin, Modules::pitchCoin + Modules::numChangePith);

@@ -21,7 +21,7 @@ const ListResourcesGame::ClipEntry kClips[] = {
     {&M::audioSurprise, "show_message"}, {&M::audioShowMessage, "show_message"}, {&M::audioRocket, "powerup_start"},
     {&M::audioCable, "powerup_start"}, {&M::audioJetBall, "powerup_start"}, {&M::audioTrapoline, "jump"},
     {&M::audioBrokenGlass, "glass"}, {&M::audioParReborn, "powerup_start"}, {&M::audioParColSkis, "crash"},
-    {&M::audioBonusText, "show_message"}, {&M::audioEatBonusBox, "powerup_start"}, {&M::audioTrapClose, "crash"},
+    {&M::audioBonusText, "bonus_text"}, {&M::audioEatBonusBox, "powerup_start"}, {&M::audioTrapClose, "crash"},
     {&M::audioSkisJumpStart, "jump"}, {&M::audioSkisJumpLanding, "land"}, {&M::audioJetpackStart, "powerup_start"},
     {&M::audioBoatSpeedUp, "roll"}, {&M::audioBoatDown, "land"}, {&M::audioBoatJump, "jump"},
     {&M::audioUpgrade, "upgrade"}, {&M::audioKeyReborn, "powerup_start"}, {&M::audioDiamondFrenzy, "coin"},

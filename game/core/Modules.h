@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -81,6 +82,14 @@ public:
     static void SetDistanceEnemy(int value);
     // Points every server address at a new base, e.g. "https://game.example.org".
     static void SetServerBase(std::string base);
+
+    // Scene-tree helpers (Modules_Scene.cpp).
+    // The first descendant named name, depth first in child order (each child before its own children); null
+    // when there is none.
+    static engine::GameObject* GetChildGameObject(const engine::GameObject& obj, std::string_view name);
+    // Puts the object, and with includeChildren its whole subtree, on the named layer; false, and nothing
+    // changed, for a name that is no layer.
+    static bool SetLayer(engine::GameObject& parent, std::string_view layerName, bool includeChildren = true);
 
     // Saved values (Modules_Save.cpp): the start-up load, then one save per saved field or group, written at once.
     static void LoadDataSave();

@@ -2,6 +2,8 @@
 #include "game/core/SavedKeys.h"
 
 #include <cassert>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -75,6 +77,14 @@ constexpr SavedKeys::Row kRows[] = {
     {"SaveDataChallengeOld", &M::dataChallengeOld, F::text, "", S::missions},
     {"SaveBonusWinFirst", SavedKeys::Counters{&M::bonusFirst, &M::bonusWin, &M::totalWin}, F::counters, "0;0;0",
      S::bonuses},
+    // Task state, read by TaskData::LoadDataTask: the page and its slots, the scratch cards owed for pages
+    // completed away from the main page, the task whose message waits (-1 none), and the two saved progresses.
+    {"SaveTaskPage", &TaskData::pageTask, F::whole, "0", S::tasks},
+    {"SaveTaskList", &TaskData::listTask, F::slots, "0;0;0;0;0;0;0;0;0;0", S::tasks},
+    {"SaveTaskPageReward", &TaskData::newTaskPage, F::whole, "0", S::tasks},
+    {"SaveTaskMessage", &TaskData::newTaskDone, F::signedWhole, "-1", S::tasks},
+    {"SaveTask95", &TaskData::countVar[95], F::progress, "0", S::tasks},
+    {"SaveTask114", &TaskData::countVar[114], F::progress, "0", S::tasks},
     // Plain entries.
     {"ShowDownBoat", &M::showDownBoat, F::plainInteger, "0", S::last},
     {SavedKeys::kVersionCode, {}, F::plainInteger, "0", S::never},
@@ -107,6 +117,35 @@ int32_t CounterAt(const SavedKeys::Row& row, const std::vector<std::string>& par
     return value.value_or(0);
 }
 
+std::optional<int32_t> ReadSignedWhole(const std::string& text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string SlotsText(const TaskData::Slots& slots) {
+    std::vector<std::string> parts;
+    for (int32_t slot : slots) parts.push_back(slot != 0 ? "1" : "0");
+    return SaveLoadData::JoinList(parts);
+}
+
+// The shortest text that reads back as the same float: whole values print without a decimal point.
+std::string ProgressText(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// Progress never goes below 0, and a value that is no number would keep its task from ever completing.
+std::optional<float> ReadProgress(const std::string& text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (!whole || !std::isfinite(value) || value < 0) return std::nullopt;
+    return value;
+}
+
 }
 
 std::span<const SavedKeys::Row> SavedKeys::Rows() {
@@ -131,6 +170,17 @@ bool SavedKeys::Save(const void* field) {
     if (!row) return false;
     if (row->format == F::plainInteger) return SavePlainInt(row->key, *std::get<int32_t*>(row->field));
     return SaveLoadData::SaveData(std::string(row->key), TextOf(*row), true);
+}
+
+bool SavedKeys::SaveGroup(std::span<const void* const> fields) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const void* field : fields) {
+        const Row* row = Find(field);
+        assert(row && row->format != F::plainInteger && "a group of guarded rows with fields");
+        if (!row || row->format == F::plainInteger) return false;
+        entries.emplace_back(row->key, TextOf(*row));
+    }
+    return SaveLoadData::SaveDataGroup(entries);
 }
 
 bool SavedKeys::SaveText(std::string_view key, const std::string& text) {
@@ -208,6 +258,9 @@ std::string SavedKeys::TextOf(const Row& row) {
         case F::list: return SaveLoadData::JoinList(FieldOf<Modules::TextList>(row));
         case F::position: return SaveLoadData::FormatPosition(row.key, FieldOf<float>(row));
         case F::languageCode: return LanguageCodes::ShortOf(FieldOf<int32_t>(row));
+        case F::signedWhole: return std::to_string(FieldOf<int32_t>(row));
+        case F::slots: return SlotsText(FieldOf<TaskData::Slots>(row));
+        case F::progress: return ProgressText(FieldOf<float>(row));
         case F::counters: {
             const Counters& counters = std::get<Counters>(row.field);
             return SaveLoadData::JoinList({SaveLoadData::FormatWhole(row.key, *counters.first),
@@ -247,6 +300,24 @@ bool SavedKeys::Apply(const Row& row, const std::string& text) {
             const int index = found < 0 ? 0 : found;
             if (LanguageCodes::IsSupported(index)) FieldOf<int32_t>(row) = index;
             return true;
+        }
+        case F::signedWhole: {
+            const std::optional<int32_t> value = ReadSignedWhole(text);
+            if (value) FieldOf<int32_t>(row) = *value;
+            return value.has_value();
+        }
+        case F::slots: {
+            // a missing slot is open, and any number but 0 is done
+            const std::vector<std::string> parts = SaveLoadData::SplitList(text);
+            TaskData::Slots& slots = FieldOf<TaskData::Slots>(row);
+            for (size_t i = 0; i < slots.size(); ++i)
+                slots[i] = i < parts.size() && Modules::IntParseFast(parts[i]) != 0 ? 1 : 0;
+            return true;
+        }
+        case F::progress: {
+            const std::optional<float> value = ReadProgress(text);
+            if (value) FieldOf<float>(row) = *value;
+            return value.has_value();
         }
         case F::counters: {
             const std::vector<std::string> parts = SaveLoadData::SplitList(text);

@@ -8,9 +8,10 @@
 #include <variant>
 
 #include "game/core/Modules.h"
+#include "game/core/TaskData.h"
 
-// Static only. Modules::LoadDataSave and every Modules::Save... operation go through this table, so that each key
-// is written once in the code.
+// Static only. Modules::LoadDataSave, every Modules::Save... operation and the task state's saves go through this
+// table, so that each key is written once in the code.
 class SavedKeys {
 public:
     SavedKeys() = delete;
@@ -28,9 +29,12 @@ public:
         date,          // "d;m;yyyy"
         plainInteger,  // an integer entry of the store, without check copy
         plainText,     // a text entry of the store, without check copy
+        signedWhole,   // a whole number that may be negative (-1 for none)
+        slots,         // the ten task slots, 0 or 1 each, joined with ";"
+        progress,      // a float as its shortest text ("3", "12.5"); finite and not negative
     };
     // The step of Modules::LoadDataSave that reads a row; never for a row the record writes but does not read back.
-    enum class Step { totals, language, settings, progress, day, missions, bonuses, last, never };
+    enum class Step { totals, language, settings, progress, day, missions, bonuses, tasks, last, never };
     // Rows written together by Modules::SaveSettingValue, and rows forgotten when the data version changes.
     enum Flags : uint8_t { kNoFlags = 0, kSettingsGroup = 1, kForgottenOnNewData = 2 };
 
@@ -40,7 +44,8 @@ public:
         int32_t* second;
         int32_t* third;
     };
-    using Field = std::variant<std::monostate, int32_t*, float*, std::string*, Modules::TextList*, Counters>;
+    using Field =
+        std::variant<std::monostate, int32_t*, float*, std::string*, Modules::TextList*, Counters, TaskData::Slots*>;
 
     struct Row {
         std::string_view key;
@@ -68,6 +73,8 @@ public:
 
     // Writes the row of a field of the record; false when nothing was written.
     static bool Save(const void* field);
+    // Writes the rows of several fields in one write: all of them land, or none.
+    static bool SaveGroup(std::span<const void* const> fields);
     // Writes a guarded row that has no field (the day).
     static bool SaveText(std::string_view key, const std::string& text);
     // The settings group in one write, in table order.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
+#include "game/core/TaskData.h"
 #include "game/core/TaskReports.h"
 #include "game/runner/HeroController.h"
 #include "game/world/TerrainController.h"
@@ -15,6 +16,7 @@ void MainGameRun::StartRun() {
     if (!h) return;
     Modules::scorePlayer = 0;
     Modules::coinPlayer = 0;
+    TaskData::ResetOneRun();
     Modules::statusGame = StatusGame::play;
     h->ReStart(0.0f);
     if (TerrainController* s = stream.Get()) s->ResetTerrain();

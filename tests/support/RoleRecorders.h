@@ -11,7 +11,9 @@
 #include "game/core/RewardRoutine.h"
 #include "game/core/RunHud.h"
 #include "game/core/RunLifecycle.h"
+#include "game/core/ScratchCardHandOff.h"
 #include "game/core/SoundPlayer.h"
+#include "game/core/TaskMessages.h"
 #include "game/core/TaskReports.h"
 #include "game/runner/BonusLeap.h"
 #include "game/runner/FlyCamLink.h"
@@ -55,6 +57,21 @@ struct RecordingRun : RunLifecycle {
 struct RecordingRewards : RewardRoutine {
     std::vector<std::pair<int, int>> paid;
     void BonusMissionsChallenge(int indexBonus, int valueBonus) override { paid.emplace_back(indexBonus, valueBonus); }
+};
+
+// Task toasts that show while the test says the in-run layer is shown.
+struct RecordingTaskMessages : TaskMessages {
+    bool inRunLayerShown = true;
+    std::vector<int> shown;
+    bool ShowMessageTask(int indexTask) override {
+        if (inRunLayerShown) shown.push_back(indexTask);
+        return inRunLayerShown;
+    }
+};
+
+struct RecordingCardHandOff : ScratchCardHandOff {
+    int calls = 0;
+    void ShowScratchCardPage() override { ++calls; }
 };
 
 struct RecordingHud : RunHud {

@@ -436,6 +436,13 @@ void ExpectReadableRecord() {
             default: break;
         }
     }
+    // the task state stays within what the task system holds
+    ASSERT_GE(TaskData::pageTask, 0);
+    ASSERT_LE(TaskData::pageTask, TaskData::maxPage);
+    for (int32_t slot : TaskData::listTask) ASSERT_TRUE(slot == 0 || slot == 1);
+    ASSERT_GE(TaskData::newTaskDone, -1);
+    ASSERT_LT(TaskData::newTaskDone, TaskData::kTaskCount);
+    for (int task : {95, 114}) ASSERT_TRUE(std::isfinite(TaskData::countVar[task]) && TaskData::countVar[task] >= 0);
     ASSERT_GE(Modules::indexLanguage, 0);
     ASSERT_LT(Modules::indexLanguage, 11);
     ASSERT_TRUE(Modules::LoadOldDateTime("GetSkis").IsValid());

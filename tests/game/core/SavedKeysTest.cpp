@@ -27,17 +27,28 @@ struct Sample {
 Sample SampleFor(const SavedKeys::Row& row, int n) {
     if (auto* field = std::get_if<int32_t*>(&row.field)) {
         int32_t* p = *field;
-        // A supported language other than the first, so that the code is not the default one.
-        const int32_t value = row.format == Format::languageCode ? 2 : row.format == Format::plainInteger ? 1 : 100 + n;
+        // A supported language other than the first, so that the code is not the default one; the task state keeps
+        // its numbers within a page, a task and a count.
+        const int32_t value = row.format == Format::languageCode  ? 2
+                              : row.format == Format::plainInteger ? 1
+                              : row.step == SavedKeys::Step::tasks ? 3
+                                                                   : 100 + n;
         const std::string text = row.format == Format::languageCode ? LanguageCodes::ShortOf(value) : std::to_string(value);
         return {[=] { *p = value; }, text, [=] { *p = 0; }, [=] { return *p == value; }};
     }
     if (auto* field = std::get_if<float*>(&row.field)) {
         float* p = *field;
+        if (row.format == Format::progress)
+            return {[=] { *p = 4321.5f; }, "4321.5", [=] { *p = 0; }, [=] { return *p == 4321.5f; }};
         const bool position = row.format == Format::position;
         const float value = position ? -12.5f : 4321.4f;
         return {[=] { *p = value; }, position ? "-12500" : "4321", [=] { *p = 0; },
                 [=] { return *p == (position ? value : 4321.0f); }};
+    }
+    if (auto* field = std::get_if<TaskData::Slots*>(&row.field)) {
+        TaskData::Slots* p = *field;
+        const TaskData::Slots value{0, 1, 1, 0, 0, 0, 0, 0, 0, 1};
+        return {[=] { *p = value; }, "0;1;1;0;0;0;0;0;0;1", [=] { p->fill(0); }, [=] { return *p == value; }};
     }
     if (auto* field = std::get_if<std::string*>(&row.field)) {
         std::string* p = *field;
@@ -115,6 +126,7 @@ TEST(SavedKeysTable, KeysAndFieldsAreListedOnceAndEveryDefaultReadsInItsFormat) 
                 case Format::position: EXPECT_TRUE(SaveLoadData::ReadPosition(text)); break;
                 case Format::counters:
                 case Format::date:
+                case Format::slots:
                     for (const std::string& part : SaveLoadData::SplitList(text)) EXPECT_TRUE(SaveLoadData::ReadWhole(part));
                     break;
                 case Format::languageCode: EXPECT_EQ(LanguageCodes::IndexOfShort(text), 0); break;

@@ -1,6 +1,8 @@
 // The game's small shared widgets of dialogs, pages and the HUD.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Layers.h"
@@ -13,7 +15,9 @@
 #include "game/ui/ButtonStatus.h"
 #include "game/ui/ChangeImageClick.h"
 #include "game/ui/ColorBGWinLose.h"
+#include "game/ui/EffectUpScore.h"
 #include "game/ui/RunEffectPanel.h"
+#include "game/ui/SetValueDD.h"
 #include "game/ui/WarningHoverboard.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
@@ -124,4 +128,45 @@ TEST(ChangeImageClick, ATabShowsItsFrontLitAndTurningThenRestsUnlitAndStill) {
     EXPECT_EQ(image->color, click->colorFontButton);
     EXPECT_EQ(previewPart->layer(), Layers::kDefault);
     EXPECT_EQ(turns, (std::vector<std::pair<GameObject*, bool>>{{model, false}, {model, true}}));
+}
+
+TEST(SetValueDD, ADeductionOrAGainWithItsSign) {
+    WidgetScene scene;
+    GameObject* label = scene.Widget("Deduction", {0.5f, 0.5f}, {100, 40});
+    auto* value = label->AddComponent<SetValueDD>();
+    value->textValue = Handle<Text>(label->AddComponent<Text>());
+    value->SetValue(25);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "-25");
+    value->SetValue(200, false);
+    EXPECT_EQ(label->GetComponent<Text>()->text, "+200");
+}
+
+TEST(EffectUpScore, CountsUpOverTenStepsWhileTheLabelSwellsYellowAndShrinksBack) {
+    WidgetScene scene;
+    GameObject* label = scene.Widget("Total", {0.5f, 0.5f}, {200, 40});
+    auto* text = label->AddComponent<Text>();
+    text->fontSize = 20;
+    text->color = {1, 1, 1, 1};
+    auto* effect = label->AddComponent<EffectUpScore>();
+    effect->myText = Handle<Text>(text);
+    scene.e->StepFrame();
+    effect->StartEffect(25);
+    // steps of 2.5: halves go to the even neighbour
+    const char* counts[] = {"2", "5", "8", "10", "12", "15", "18", "20", "22"};
+    const float sizes[] = {21, 22, 23, 24, 25, 24, 23, 22, 21};
+    for (size_t step = 0; step < 9; ++step) {
+        effect->FixedUpdate();
+        EXPECT_EQ(text->text, counts[step]) << "step " << step + 1;
+        EXPECT_FLOAT_EQ(text->fontSize, sizes[step]) << "step " << step + 1;
+        if (step == 4) {
+            EXPECT_LT(glm::length(text->color - effect->colorEffect), 1e-5f) << "fully yellow at the top of the swell";
+        }
+    }
+    effect->FixedUpdate();
+    EXPECT_EQ(text->text, "25");
+    EXPECT_FLOAT_EQ(text->fontSize, 20);
+    EXPECT_EQ(text->color, glm::vec4(1, 1, 1, 1));
+    EXPECT_FALSE(effect->mesEffect);
+    effect->FixedUpdate();
+    EXPECT_EQ(text->text, "25") << "the count has ended";
 }
