@@ -34,6 +34,29 @@ float ThinnestAlong(const std::vector<const WorldShape*>& shapes, const glm::vec
     return w;
 }
 
+// Sub-steps that keep a relative motion within the share of the combined thickness along the approach and along
+// every face normal of a box among the shapes: a long thin slab carried along its length is wide along the
+// approach, yet a body dropping onto it crosses its thin side.
+int SubstepsToCross(const WorldShape& collider, const std::vector<const WorldShape*>& bodyShapes,
+                    const glm::vec3& rel) {
+    int substeps = 1;
+    auto against = [&](const glm::vec3& axis) {
+        const float along = std::fabs(glm::dot(rel, axis));
+        const float width = shapes::WidthAlong(collider, axis) + ThinnestAlong(bodyShapes, axis);
+        if (along > 0.0f && width > 0.0f)
+            substeps = std::max(substeps, static_cast<int>(std::ceil(along / (kShareOfWidth * width))));
+    };
+    auto faces = [&](const WorldShape& s) {
+        if (s.kind != ShapeKind::Box) return;
+        const glm::mat3 m = glm::mat3_cast(s.rotation);
+        for (int i = 0; i < 3; ++i) against(m[i]);
+    };
+    against(glm::normalize(rel));
+    faces(collider);
+    for (const WorldShape* s : bodyShapes) faces(*s);
+    return substeps;
+}
+
 }  // namespace
 
 void BulletScene::Step(float seconds) {
@@ -91,13 +114,9 @@ int BulletScene::PlanSubsteps(float seconds) {
             near = true;
             // the approach counts whoever moves: the collider by its transform, the body by its speed
             const glm::vec3 rel = motion - s.motion;
-            const float len = glm::length(rel);
-            if (jumped || len <= 0.0f) continue;
-            const glm::vec3 dir = rel / len;
-            const float width = shapes::WidthAlong(p->shape, dir) + ThinnestAlong(s.shapes, dir);
+            if (jumped || glm::length(rel) <= 0.0f) continue;
             swept = swept || moved;
-            if (width > 0.0f)
-                substeps = std::max(substeps, static_cast<int>(std::ceil(len / (kShareOfWidth * width))));
+            substeps = std::max(substeps, SubstepsToCross(p->shape, s.shapes, rel));
         }
         // only what a body may meet this step takes part in Bullet's work
         if (!near) {

@@ -171,18 +171,35 @@ TEST_F(BodyTest, RampMovedUnderTheHeroLiftsIt) {
     EXPECT_EQ(hero->transform().position().z, 0.0f);  // held at depth 0
 }
 
-// Falling at 100 units a second moves the body 2 units a step, twenty times the roof's thickness.
-TEST_F(BodyTest, FastFallDoesNotPassThroughAThinRoof) {
-    GameObject* roof = Box("roof", {0, 0, 0}, {10, 0.1f, 10});
+// Falling at 100 units a second moves the body 2 units a step, twenty times the roof's thickness, whether the
+// roof stands still or is carried by its transform, as the track carries its ground towards the hero.
+struct RoofMotion {
+    const char* name;
+    glm::vec3 velocity;
+};
+
+class FastFallTest : public PhysicsFixture, public ::testing::WithParamInterface<RoofMotion> {};
+
+TEST_P(FastFallTest, DoesNotPassThroughAThinRoof) {
+    GameObject* roof = Box("roof", {0, 0, 0}, {60, 0.1f, 60});
     GameObject* box = Box("box", {0, 10, 0});
     engine::RigidBody* body = Body(box, {.freezeRotation = true});
     body->SetVelocity({0, -100, 0});
     auto* log = box->AddComponent<EventLog>();
-    Steps(30);
+    for (int i = 0; i < 30; ++i) {
+        roof->transform().Translate(GetParam().velocity * kStep);
+        Steps(1);
+    }
     EXPECT_NEAR(box->transform().position().y, 0.55f, 0.01f);
     ASSERT_FALSE(log->begins.empty());
     EXPECT_EQ(log->begins.front().contact.gameObject, roof);
 }
+
+INSTANTIATE_TEST_SUITE_P(Roofs, FastFallTest,
+                         ::testing::Values(RoofMotion{"standingStill", {0, 0, 0}},
+                                           RoofMotion{"carriedAlongItsLength", {0, 0, -20}},
+                                           RoofMotion{"carriedAcross", {15, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BodyTest, HiddenGroundIsNotStoodOn) {
     GameObject* ground = Box("ground", {0, 0, 0}, {10, 1, 10});

@@ -1,6 +1,6 @@
 // The game's own scene run headless on the shipped track: the hero stands on the ground in its lane while the
-// track comes towards it, a swipe moves it to the next lane, and what the hero does reaches the task system and
-// the audio system.
+// track comes towards it, a swipe moves it to the next lane, a roll at any run speed keeps it on the road, and
+// what the hero does reaches the task system and the audio system.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,3 +133,55 @@ TEST(MainGameScene, TheHerosReportsAndSoundsReachTheTaskAndAudioSystems) {
                              [](const std::string& line) { return line.find("wiring:") != std::string::npos; }))
         << "a role was asked for and missing";
 }
+
+// A roll pushes the hero down hard, the harder the faster the run, onto a road that is a thin slab carried along
+// its length. At each speed a run reaches, a roll out of a jump and a roll on the road both leave the hero on it.
+struct RollSpeed {
+    const char* when;
+    float speedGame;
+};
+
+class RollAtSpeed : public ::testing::TestWithParam<RollSpeed> {};
+
+TEST_P(RollAtSpeed, KeepsTheHeroOnTheRoad) {
+    GameScene run;
+    ASSERT_NE(run.parts.controller, nullptr);
+    HeroController& hero = run.hero();
+    // the milestones raise the top speed along with the speed itself
+    Modules::maxSpeedGame = std::max(Modules::maxSpeedGame, GetParam().speedGame);
+    Modules::speedGame = GetParam().speedGame;
+    // deeper than half the rolled hero, the way out of the road points down
+    const float sunkThrough = -0.75f;
+    float lowest = 0.0f;
+    auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            run.engine->StepFrame();
+            lowest = std::min(lowest, run.HeroAt().y);
+        }
+    };
+    run.engine->StepFrames(5);
+
+    run.Swipe({270, 500}, {270, 620});
+    // late in the jump: falling, the feet nearer the road than one step of the roll's push at these speeds
+    for (int frame = 0; frame < 120 && !(hero.checkFalling && run.HeroAt().y < 0.7f); ++frame) run.engine->StepFrame();
+    ASSERT_TRUE(hero.checkFalling) << "the jump never came down";
+    ASSERT_GT(run.HeroAt().y, 0.0f) << "landed before the roll";
+    // what a swipe down asks of the hero
+    hero.MoveDown(true);
+    watch(30);
+    EXPECT_GT(lowest, sunkThrough) << "the roll out of the jump sank through the road";
+    EXPECT_NEAR(run.HeroAt().y, 0.0f, 0.05f);
+
+    watch(30);
+    ASSERT_FALSE(hero.isDown) << "the first roll has not ended";
+    hero.MoveDown(true);
+    watch(30);
+    EXPECT_GT(lowest, sunkThrough) << "the roll on the road sank through it";
+    EXPECT_NEAR(run.HeroAt().y, 0.0f, 0.05f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunSpeeds, RollAtSpeed,
+                         ::testing::Values(RollSpeed{"after150Seconds", 0.8f}, RollSpeed{"atTheTop", 1.58f},
+                                           RollSpeed{"afterEveryMilestone", 2.0f}),
+                         [](const auto& info) { return std::string(info.param.when); });
