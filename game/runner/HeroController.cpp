@@ -32,6 +32,7 @@ void HeroController::Update() {
     ReturnRunBasic();
     RunMoveHero();
     RunJumpHero();
+    RunBackHero();
 
     // a sleeping body reports no contacts
     WakeBodyIfSleeping();
@@ -39,11 +40,11 @@ void HeroController::Update() {
     if (Modules::statusGame != StatusGame::play) return;
     const float y = transform().position().y;
     if (Modules::useBonus && y < -5.0f) {
-        if (auto* bonus = Require<BonusLeap>()) bonus->DownBonusRoad();
+        if (auto* bonus = Require<BonusLeap>()) bonus->DownBonusRoad(0, 0.0f, true);
         return;
     }
     if (Modules::useTemple && y < -5.0f) {
-        if (auto* bonus = Require<BonusLeap>()) bonus->DownTemple();
+        if (auto* bonus = Require<BonusLeap>()) bonus->DownTemple(0, 0.0f, true);
         return;
     }
     if (y < -50.0f) {

@@ -15,6 +15,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/CameraController.h"
+#include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroTemplate.h"
 #include "game/ui/MainGameRun.h"
@@ -113,7 +114,8 @@ bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, co
     engine::GameObject* runCamera = engine.CreateObject("RunCamera");
     auto* follow = runCamera->AddComponent<CameraController>();
     follow->objectFollow = hero;
-    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, nullptr);
+    chaser = ChaserModel::Build(engine, clips);
+    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, *chaser, nullptr);
     return true;
 }
 
