@@ -68,7 +68,7 @@ void BuildCar(engine::Engine& engine, const FigureKit& kit, engine::GameObject& 
 
     engine::GameObject* car = engine.CreateObject("PoliceCar", &root);
     // beside and behind the officer, so that the camera sees the bonnet, the roof and the light bar
-    car->transform().SetLocalPosition({-1.7f, 0.0f, -2.2f});
+    car->transform().SetLocalPosition({-2.0f, 0.0f, -1.3f});
     auto* drive = car->AddComponent<PoliceCar>();
     drive->stream = stream;
     kit.Block(car, "Body", paint, {0.0f, 0.75f, 0.0f}, {2.1f, 0.8f, 4.4f});

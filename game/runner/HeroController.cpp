@@ -54,6 +54,11 @@ void HeroController::Update() {
     }
 }
 
+void HeroController::OnDisable() {
+    // a hidden hero's colliders leave the world, and with them every contact it had
+    touching_->clear();
+}
+
 void HeroController::ReStart(float heightHero) {
     if (onlyShowMenu > 0) return;
     ResetCameraFollowDelay();

@@ -169,6 +169,7 @@ public:
     // Lifecycle and frame order.
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnContactBegin(const engine::Contact& contact) override;
     void OnContactEnd(const engine::Contact& contact) override;
     void RemapReferences(const engine::ReferenceMap& map) override;

@@ -153,3 +153,48 @@ TEST(HeroContact, AGlancingTouchKnocksTheHeroAsideWhereAHeadOnOneCrashes) {
         }
     }
 }
+
+// Both play a stumble; only the slowing obstacle brings the chaser closer and slows the world, and both let the
+// world run at full speed again when the stumble is over.
+TEST(HeroContact, LandingOnABarrierTripsTheHeroWhereASlowingObstacleAlsoSlowsIt) {
+    struct Case {
+        const char* what;
+        bool landing;
+        float speedDuring;
+        int distanceAfter;
+    };
+    for (const Case c : {Case{"landing on a barrier", true, 1.0f, 2}, Case{"a slowing obstacle", false, 0.5f, 1}}) {
+        HeroTrack track;
+        gametest::RecordingTasks tasks;
+        track.engine->roles().Provide<TaskReports>(tasks);
+        track.StartRun();
+        Modules::SetDistanceEnemy(2);
+        engine::GameObject& barrier = track.piece("Barrier");
+        if (c.landing) {
+            // a low barrier slid under the hero at the top of a jump, met on the way down
+            track.hero().MoveUp(true);
+            ASSERT_GT(track.StepUntil([&] { return track.hero().checkFalling; }, 120), 0);
+            barrier.transform().SetPosition({0.0f, 0.5f, 0.0f});
+            barrier.transform().SetLocalScale({2.5f, 1.0f, 3.0f});
+            barrier.SetActive(true);
+            ASSERT_GT(track.StepUntil([&] { return track.hero().typeRunOn == "Barrier"; }, 120), 0) << c.what;
+            EXPECT_EQ(tasks.Count(TaskEvent::landOnBarrier), 1);
+        } else {
+            barrier.SetActive(true);
+            barrier.GetComponent<BarrierInformation>()->typeBarrier = TypeBarrier::slowSpeed;
+            engine::Contact contact;
+            contact.gameObject = &barrier;
+            contact.gameObjectId = barrier.id();
+            contact.points = {track.position() + glm::vec3(0.0f, 1.5f, 0.8f)};
+            track.hero().OnContactBegin(contact);
+            barrier.SetActive(false);
+        }
+        EXPECT_EQ(track.hero().mesAniRunNow, TypeAniRun::stumble) << c.what;
+        EXPECT_TRUE(track.hero().stumbleSlow) << c.what;
+        EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, c.speedDuring) << c.what;
+        EXPECT_EQ(Modules::GetDistanceEnemy(), c.distanceAfter) << c.what;
+        ASSERT_GT(track.StepUntil([&] { return !track.hero().stumbleSlow; }, 120), 0) << c.what;
+        EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f) << c.what;
+        EXPECT_EQ(track.hero().mesAniRunNow, TypeAniRun::runNormal) << c.what;
+    }
+}
