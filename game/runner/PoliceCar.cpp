@@ -11,7 +11,7 @@
 #include "game/core/Modules.h"
 #include "game/world/TerrainController.h"
 
-void PoliceCar::Update() {
+void PoliceCar::LateUpdate() {
     const float dt = engine().time().deltaTime;
     KeepOnRoad();
     // rolling without slipping: the wheels turn by the distance the road moves under them

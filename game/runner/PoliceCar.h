@@ -26,7 +26,8 @@ public:
     // Seconds each light stays lit before the other takes over: a quick alternation that reads as an alarm.
     float flashSeconds = 0.22f;
 
-    void Update() override;
+    // After every frame step, so that the chaser has moved and the car is put back on the road from there.
+    void LateUpdate() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
 
 private:
