@@ -9,6 +9,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -63,6 +64,8 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     audio.openDevice = !engine_->backend().IsHeadless();
     if (contentError_.empty()) audio.clipFolder = content_.Sounds().string();
     engine_->AddSystem<engine::AudioSystem>(*engine_, audio);
+    // the phone's vibration kit as its desktop stand-in, reached by the game through the engine's systems
+    engine_->AddSystem<engine::Haptics>(&engine_->log());
     RegisterScenes();
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());

@@ -9,6 +9,7 @@
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 #include "game/runner/CameraController.h"
+#include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
 #include "game/runner/HeroTemplate.h"
@@ -55,7 +56,8 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.camera->objectFollow = parts.hero;
     if (auto* camera = cameraObject.GetComponent<engine::Camera>()) camera->fieldOfView = 60.0f;
 
-    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, parts.stream);
+    parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
+    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
 
     if (autoplay) {
         parts.bot = mainGame->AddComponent<AutoPlayer>();

@@ -1,5 +1,5 @@
-// The game's own scene: the shipped track streaming towards the hero, the run camera, the light, the main page's
-// input and the roles a run needs. Until the menu exists a run starts at once.
+// The game's own scene: the shipped track streaming towards the hero, the chaser behind it, the run camera, the
+// light, the main page's input and the roles a run needs. Until the menu exists a run starts at once.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ class AutoPlayer;
 class CameraController;
 class ContentPaths;
 class CreatePoolTerrains;
+class EnemyController;
 class HeroController;
 class MainGameRun;
 class PageMainGame;
@@ -30,6 +31,7 @@ public:
         TerrainController* stream = nullptr;
         CameraController* camera = nullptr;
         MainGameRun* run = nullptr;
+        EnemyController* chaser = nullptr;
         AutoPlayer* bot = nullptr;
         // Why the content was refused, on one line; the other parts are then empty.
         std::string refused;

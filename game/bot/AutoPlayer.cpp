@@ -48,7 +48,8 @@ int AutoPlayer::PickSide(HeroController& h, float feetY, float room) const {
     float bestRoom = room;
     for (int side : {-1, 1}) {
         const int lane = h.numberLaneNew + side;
-        if (!HeroController::LaneBoundAllows(lanes, lane)) continue;
+        // a lane beyond the outer one in this direction is only the side wall
+        if (!HeroController::LaneBoundAllows(lanes, lane, side < 0)) continue;
         const float r = LookDown(static_cast<float>(lane) * h.moveLeftRight, feetY).Nearest();
         // a barrier right beside the hero would be run into sideways
         if (r > -kBehind + 0.5f && r > bestRoom) {

@@ -12,4 +12,6 @@ public:
     virtual bool FlightPanelRunning() const = 0;
     // Ends the hoverboard early when its timer panel is in its last stretch.
     virtual void EndHoverboardInLastStretch() = 0;
+    // Removes every running hoverboard timer panel, which ends the hoverboard.
+    virtual void RemoveHoverboardPanels() = 0;
 };

@@ -14,7 +14,8 @@ public:
     virtual bool BonusEffectShown() const = 0;
     // The bonus scene takes over: terrain, camera placement, chaser hidden, bonus music.
     virtual void StartBonusScene() = 0;
-    // The hero has dropped out of the bonus road or the temple.
-    virtual void DownBonusRoad() = 0;
-    virtual void DownTemple() = 0;
+    // The way back from the bonus road or the temple to the track: typeAni 0 falls, 1 dies backwards (a crash),
+    // any other idles; the screen starts to close after timeDelay seconds; stopCam stops the camera's follow.
+    virtual void DownBonusRoad(int typeAni, float timeDelay, bool stopCam) = 0;
+    virtual void DownTemple(int typeAni, float timeDelay, bool stopCam) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NotCopied.h"
 #include "game/runner/RunCamera.h"
 
 class CameraController : public engine::ComponentOf<CameraController>, public RunCamera {
@@ -30,4 +31,13 @@ public:
     float GetOriginTimeFollow() const { return originTimeFollow; }
     float GetHeightBasicNow() const override;
     void TiltDown(float amount) override;
+    void Shake(float seconds, float strength) override;
+
+private:
+    // The shake's offset added on top of the follow, taken off again before the next follow step.
+    glm::vec3 StepShake(float dt);
+    engine::NotCopied<glm::vec3> shakeOffset_;
+    engine::NotCopied<float> shakeLeft_;
+    engine::NotCopied<float> shakeSeconds_;
+    engine::NotCopied<float> shakeStrength_;
 };

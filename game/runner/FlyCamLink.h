@@ -19,4 +19,6 @@ public:
     virtual void CallGuideFlyCam() = 0;
     // The clip chain of the fly-cam ride, while statusGame is flyScene.
     virtual void ReturnRunFlyScene(HeroController& hero) = 0;
+    // The hero has landed from its ride under the fly-cam: the fly-cam lets go and the sky clears.
+    virtual void DropHero() = 0;
 };

@@ -32,6 +32,7 @@ void HeroController::Update() {
     ReturnRunBasic();
     RunMoveHero();
     RunJumpHero();
+    RunBackHero();
 
     // a sleeping body reports no contacts
     WakeBodyIfSleeping();
@@ -39,11 +40,11 @@ void HeroController::Update() {
     if (Modules::statusGame != StatusGame::play) return;
     const float y = transform().position().y;
     if (Modules::useBonus && y < -5.0f) {
-        if (auto* bonus = Require<BonusLeap>()) bonus->DownBonusRoad();
+        if (auto* bonus = Require<BonusLeap>()) bonus->DownBonusRoad(0, 0.0f, true);
         return;
     }
     if (Modules::useTemple && y < -5.0f) {
-        if (auto* bonus = Require<BonusLeap>()) bonus->DownTemple();
+        if (auto* bonus = Require<BonusLeap>()) bonus->DownTemple(0, 0.0f, true);
         return;
     }
     if (y < -50.0f) {
@@ -51,6 +52,11 @@ void HeroController::Update() {
         Modules::statusGame = StatusGame::over;
         if (auto* run = Require<RunLifecycle>()) run->GameOver();
     }
+}
+
+void HeroController::OnDisable() {
+    // a hidden hero's colliders leave the world, and with them every contact it had
+    touching_->clear();
 }
 
 void HeroController::ReStart(float heightHero) {

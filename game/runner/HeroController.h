@@ -1,4 +1,5 @@
-// The player's character in a run: lanes, jumps, rolls, ground probes, its clips and its frame order.
+// The player's character in a run: lanes, jumps, rolls, ground probes, contacts and crashes, its clips and its
+// frame order.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/RoleRegistry.h"
 #include "engine/physics/PhysicsQuery.h"
 #include "game/core/Modules.h"
@@ -16,14 +18,18 @@
 #include "game/runner/HeroGear.h"
 #include "game/runner/StatusHero.h"
 #include "game/runner/TypeAniRun.h"
+#include "game/runner/TypeCollider.h"
 #include "game/world/HeroGround.h"
+#include "game/world/TypeFalling.h"
 
 namespace engine {
 class Animation;
 class Collider;
 class RigidBody;
+enum class HapticPattern;
 }
 
+class BarrierInformation;
 class Crossroads;
 class RunCamera;
 class SoundPlayer;
@@ -34,7 +40,7 @@ enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 
 
 // The hero stays at depth 0 and moves only sideways and up and down; the world comes towards it.
 // Its behaviour is spread over sources by topic: lanes, jump, roll, ground (with the periodic check), body,
-// contacts, clips and guide.
+// contacts (their classification, the side bounce, stumbles and crashes), clips and guide.
 // The rest of the game is reached through the engine's roles (sounds, task reports, camera, HUD, gear, rides, ...),
 // each asked for where it is needed, so that a part of the game left unwired is reported, not skipped.
 class HeroController : public engine::ComponentOf<HeroController>, public HeroGround {
@@ -120,11 +126,19 @@ public:
     bool overBonusRoad = false;
     std::string typeRunOn = "Null";
 
-    // Shared with the collision handling: the ground object, the side bounce and stumbles.
+    // Contacts: the kind of the one being handled, the ground object, the last object fully handled.
+    TypeCollider typeCollider = TypeCollider::top;
     uint64_t checkEnterExitCol = 0;
+    uint64_t oldCol = 0;
+    // The side bounce back to the previous lane, and the barrier colliders near the hero when it started.
     std::vector<engine::Handle<engine::Collider>> listCollCheck;
     bool mesStartBack = false;
     bool doneBackHero = true;
+    float speedBack = 1.0f;
+    int32_t sightCheckBack = 1;
+    float speedMoveBack = 1.0f;
+    // Stumbles: the world's speed factor while one slows the hero, and what is playing.
+    float speedSlowCollider = 0.0f;
     bool stumbleSlow = false;
     bool stumbleSide = false;
     ObjectRef effectStunned;
@@ -147,10 +161,15 @@ public:
     ClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
     ClipList aniDownNormal, aniDownMagnet;
     ClipList aniFallNormal, aniFallMagnet;
+    ClipList aniIdleMenu, aniMoveDown, aniFlyCamDrop, aniStumble, aniSideLeft, aniSideRight;
+    ClipList aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+    ClipList aniLeftCableWall, aniRightCableWall, aniLeftCableWallMagnet, aniRightCableWallMagnet;
+    ClipList aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
 
     // Lifecycle and frame order.
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
     void OnContactBegin(const engine::Contact& contact) override;
     void OnContactEnd(const engine::Contact& contact) override;
     void RemapReferences(const engine::ReferenceMap& map) override;
@@ -165,8 +184,8 @@ public:
     void MoveLeft(bool checkMoreMove = false);
     void MoveRight(bool checkMoreMove = false);
     int GetTotalLaneNow() const;
-    // Whether a lane change may start while heading for targetLane with this many lanes.
-    static bool LaneBoundAllows(int totalLanes, int targetLane);
+    // Whether a lane change to the left (or right) may start while heading for targetLane with this many lanes.
+    static bool LaneBoundAllows(int totalLanes, int targetLane, bool moveLeft);
     bool CheckCrossroads(bool left);
     void AutoControlLast();
 
@@ -195,7 +214,27 @@ public:
 
     // Periodic check: hoverbike allowance under roofs and the lane-stay task time.
     void CheckCeintBlock();
-    // The chaser drops back one step (timer, timeFarEnemy seconds after a restart).
+
+    // Collisions (HeroController_Bounce, _Crash, _Stumble).
+    // A fatal crash with this death kind; nothing once the run is over or stopped.
+    void ColliderWithBarrier(TypeFalling typeDie);
+    // The hoverboard absorbs a crash: the way ahead is cleared and the board is spent.
+    void RebornSkis(bool resetLane);
+    // Starts a bounce back to the lane the hero came from.
+    void BackHero(float timeMore = 1.0f);
+    // Bounces back only when no bounce is unfinished, and then freezes the lane change.
+    void HandleBackHero(float timeMore = 1.0f);
+    // The barrier colliders near the hero that the bounce must not run into.
+    void GetCollWhenBack();
+    // A stumble: the chaser comes a step closer, the world slows by moreSpeed (0 stands it still).
+    void ColliderObjectSlowSpeed(float moreSpeed = 0.0f);
+    // A head-on contact at pointA against an object centred at pointB: a glancing side stumble or a crash.
+    void CheckStumbleSide(float pointA, float pointB);
+    // Configured content stops the game here: the hero idles and every timer of the hero is dropped.
+    void SetStopGame();
+    // Timer of the crash: the save-me offer, while the run is still over.
+    void ShowBoxSaveMe();
+    // The chaser drops back one step, never beyond far (timer, timeFarEnemy seconds after a restart or a stumble).
     void UpdateFarEnemy();
     // Completes a pending delivery-bag hand-over.
     void CheckFinishTakeBag();
@@ -222,6 +261,8 @@ private:
     bool MoveHero(bool moveLeft);
     void RunMoveHero();
     void SetDoneMoveLeftRight();
+    // A lane change that stopped making progress against a wall the hero already touches bounces back.
+    void CheckStuckAgainstWall(float startX);
     void SetRunCrossroads(const Crossroads& marker, bool left);
     // The hoverboard's own sound for this swipe while riding one that has it, else the fallback.
     void PlaySwipeSound(HeroGear::Swipe swipe, const Modules::ClipRef& fallback);
@@ -263,8 +304,46 @@ private:
                  bool hitTriggers = false) const;
     bool IsWalkableGround(const GameObject& object) const;
     void OnLeaveGround();
-    // Whether a contact touches the bottom of the hero's collider.
-    bool FromBelow(const engine::Contact& contact) const;
+
+    // Contacts (HeroController_Contacts, _Classify).
+    // The entry rules; false when the contact has no further effect.
+    bool ContactEntry(const engine::Contact& contact, const BarrierInformation* barrier);
+    void ClassifyContact(const engine::Contact& contact, const BarrierInformation* barrier);
+    void ClassifyFromBelow(const GameObject& object, const BarrierInformation* barrier, glm::vec3 point,
+                           glm::vec3 local);
+    void ClassifyHeadOn(const GameObject& object, const BarrierInformation* barrier, float pointX);
+    void StumbleTest(const BarrierInformation* barrier, float pointX, float objectX);
+    void ApplyBarrierOverrides(const BarrierInformation& barrier);
+    void ApplyContact(GameObject& object, uint64_t id, const BarrierInformation* barrier);
+    void CheckBoatSurface(const GameObject& object);
+    void LandOn(GameObject& object, uint64_t id, const BarrierInformation* barrier);
+    void LandFromRide(GameObject& object);
+    void HitHeadOn(const BarrierInformation* barrier);
+    void SideHit(const BarrierInformation* barrier, uint64_t id);
+    void StartWallRide(bool left);
+    // Whether an object centred at this x stands in another lane than the one the hero left or stands in.
+    bool InOtherLane(float objectX) const;
+    // Objects whose solid contact with the hero has begun and not yet ended.
+    struct Touching {
+        uint64_t id = 0;
+        ObjectRef object;
+    };
+    engine::NotCopied<std::vector<Touching>> touching_;
+    // Where the running lane change stood at the start of the last two frames, to see it stall.
+    engine::NotCopied<float> moveStartX_;
+    engine::NotCopied<int> moveFrames_;
+
+    // The side bounce's step, its end and the barriers it must not run into.
+    void RunBackHero();
+    void SetDoneBackHero();
+    bool BounceRunsIntoBarrier() const;
+    // Crash helpers.
+    void PlayDeathClip(TypeFalling kind);
+    void PlayLookAside(bool right);
+    void PlayStumbleClip();
+    void ShowStunned(bool show);
+    void Vibrate(engine::HapticPattern pattern);
+    void ScheduleFarEnemy();
 
     // Clips.
     const std::string* PickClip(const ClipList& list) const;
@@ -278,6 +357,7 @@ private:
     void PlayLaneClip(bool left);
     void PlayJumpClip();
     void PlayRollClip();
+    void PlayWallRideClip(bool left);
 
     // Guide.
     void AdvanceGuide(int fromStep);

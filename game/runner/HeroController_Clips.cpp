@@ -100,6 +100,22 @@ void HeroController::PlayRollClip() {
         PlayClip(aniDownMagnet, TypeAniRun::downMagnet, false, 1.0f);
 }
 
+void HeroController::PlayWallRideClip(bool left) {
+    const bool magnet = Modules::useMagnet;
+    const TypeAniRun kind = left ? (magnet ? TypeAniRun::wallLeftSkisMagnet : TypeAniRun::wallLeftSkis)
+                                 : (magnet ? TypeAniRun::wallRightSkisMagnet : TypeAniRun::wallRightSkis);
+    // a hoverbike or a boat leans into the wall with the cable clips, at their own pace
+    if (RidesHoverbike() || Modules::useBoat) {
+        const ClipList& list = left ? (magnet ? aniLeftCableWallMagnet : aniLeftCableWall)
+                                    : (magnet ? aniRightCableWallMagnet : aniRightCableWall);
+        PlayClip(list, kind, false, 1.0f);
+        return;
+    }
+    const ClipList& list = left ? (magnet ? aniLeftSkisWallMagnet : aniLeftSkisWall)
+                                : (magnet ? aniRightSkisWallMagnet : aniRightSkisWall);
+    PlayClip(list, kind, false, 0.75f);
+}
+
 void HeroController::SetAniFalling() {
     if (typeAniRun == TypeAniRun::runNormal)
         PlayClip(aniFallNormal, TypeAniRun::fallNormal, false, 1.0f);

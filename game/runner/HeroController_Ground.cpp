@@ -124,10 +124,6 @@ void HeroController::CheckCeintBlock() {
     Report(TaskEvent::laneHeld, TaskData::countTimeStay);
 }
 
-void HeroController::UpdateFarEnemy() {
-    Modules::SetDistanceEnemy(Modules::GetDistanceEnemy() + 1);
-}
-
 void HeroController::ScheduleRunTimers() {
     Invoke("StepBackEnemy", static_cast<float>(Modules::timeFarEnemy), [this] { UpdateFarEnemy(); });
     InvokeRepeating("CheckCeintBlock", 0.5f, 0.5f, [this] { CheckCeintBlock(); });

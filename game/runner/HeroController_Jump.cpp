@@ -12,7 +12,6 @@
 #include "game/runner/FlyCamLink.h"
 #include "game/runner/RideEffects.h"
 #include "game/runner/RunCamera.h"
-#include "game/runner/SideBounce.h"
 
 void HeroController::MoveUp(bool checkMoreMove) {
     if (Modules::statusGame != StatusGame::play || Modules::lockControll) return;
@@ -196,10 +195,9 @@ void HeroController::SetFallJumpHero() {
     if (handleJumpSkisWall != 0) {
         // the wall ride is over: bounce back to the lane unless a bounce already runs
         handleJumpSkisWall = 0;
-        auto* bounce = Require<SideBounce>();
-        if (bounce) bounce->CollectBounceColliders(*this);
+        GetCollWhenBack();
         if (mesStartBack) return;
-        if (bounce) bounce->BackHero(*this, 0.3f);
+        BackHero(0.3f);
         doneMoveLeftRight = true;
         stopMoveLeftRight = true;
         return;

@@ -45,17 +45,18 @@ void HeroController::PlaySwipeSound(HeroGear::Swipe swipe, const Modules::ClipRe
     PlaySound(fallback);
 }
 
-bool HeroController::LaneBoundAllows(int totalLanes, int targetLane) {
-    // the hero may head one lane beyond the outer lane; the side wall there bounces it back
-    switch (totalLanes) {
-        case 5: return targetLane >= -2 && targetLane <= 2;
-        case 4: return targetLane >= -1 && targetLane <= 2;
-        default: return targetLane >= -1 && targetLane <= 1;
-    }
+bool HeroController::LaneBoundAllows(int totalLanes, int targetLane, bool moveLeft) {
+    // the hero may head one lane beyond the outer lane, where the side wall bounces it back; from there only a
+    // move back towards the track is taken
+    const int leftmost = totalLanes == 5 ? -2 : -1;
+    const int rightmost = totalLanes >= 4 ? 2 : 1;
+    if (targetLane < leftmost) return !moveLeft;
+    if (targetLane > rightmost) return moveLeft;
+    return true;
 }
 
 bool HeroController::MoveHero(bool moveLeft) {
-    if (!LaneBoundAllows(GetTotalLaneNow(), numberLaneNew)) return false;
+    if (!LaneBoundAllows(GetTotalLaneNow(), numberLaneNew, moveLeft)) return false;
     // changing its mind mid-change, the hero starts from the lane it was heading for
     if (!doneMoveLeftRight) numberLaneOld = numberLaneNew;
 
@@ -92,6 +93,7 @@ bool HeroController::MoveHero(bool moveLeft) {
     sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
     TaskData::countTimeStay = 0.0f;
     checkInAir = CheckOnTheAir();
+    moveFrames_ = 0;
     return true;
 }
 
@@ -102,6 +104,8 @@ void HeroController::RunMoveHero() {
 
     const float dt = engine().time().deltaTime;
     const glm::vec3 position = transform().position();
+    CheckStuckAgainstWall(position.x);
+    if (!mesStartMove) return;
     float y = position.y;
     // a change begun in the air sinks with the fall until the hero lands
     if (checkFalling && checkInAir) y -= 15.0f * dt;

@@ -1,66 +1,47 @@
-// Builds and poses the hero's figure: a stride on the ground, a tuck in the air, a crouch in a roll, a lean sideways.
+// Builds and poses the hero's figure: a stride on the ground, a tuck in the air, a crouch in a roll, a lean
+// sideways, and the stumbles and crashes of its action clips.
 #include "game/runner/HeroFigure.h"
 
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderWorld.h"
 #include "game/core/GameLayers.h"
+#include "game/runner/FigureKit.h"
 #include "game/runner/HeroController.h"
+#include "game/runner/StunnedStars.h"
 
 namespace {
 
 // The hips stand this high above the feet; the legs are as long, so the feet touch the hero's origin.
 constexpr float kHipHeight = 1.3f;
+constexpr float kPi = 3.14159265f;
 
-struct Kit {
-    engine::Engine& engine;
-    engine::Assets& assets;
-    engine::Mesh* box;
-
-    engine::Material* Colour(const char* name, int hex) const {
-        const std::string full = std::string("HeroFigure/") + name;
-        if (engine::Material* m = assets.FindMaterial(full)) return m;
-        engine::Material* m = assets.AddMaterial(full);
-        m->SetColor({static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-                     static_cast<float>(hex & 0xff) / 255.0f, 1.0f});
-        return m;
+void BuildStars(const FigureKit& kit, engine::Engine& engine, engine::GameObject& heroObject,
+                HeroController& controller) {
+    // a ring of stars over the head of a stunned hero, hidden until a knock shows it
+    engine::GameObject* stars = engine.CreateObject("StunnedStars", &heroObject);
+    stars->transform().SetLocalPosition({0.0f, 3.55f, 0.0f});
+    engine::Material* yellow = kit.Colour("Star", 0xffe14a);
+    for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(i) * 2.0f * kPi / 3.0f;
+        engine::GameObject* star = kit.Block(stars, "Star", yellow, {0.55f * std::cos(a), 0.0f, 0.55f * std::sin(a)},
+                                             {0.26f, 0.26f, 0.26f});
+        star->transform().SetLocalEulerAngles({45.0f, 45.0f, 0.0f});
     }
-    void Block(engine::GameObject* parent, const char* name, engine::Material* material, glm::vec3 centre,
-               glm::vec3 size) const {
-        engine::GameObject* mesh = engine.CreateObject(name, parent);
-        mesh->transform().SetLocalPosition(centre);
-        mesh->transform().SetLocalScale(size);
-        mesh->AddComponent<engine::MeshRenderer>(box, material);
-    }
-    // A joint with its limb hanging below it, so that a swing turns the limb about the joint.
-    engine::GameObject* Limb(engine::GameObject* parent, const char* name, engine::Material* material,
-                             glm::vec3 joint, glm::vec3 size) const {
-        engine::GameObject* j = engine.CreateObject(name, parent);
-        j->transform().SetLocalPosition(joint);
-        Block(j, (std::string(name) + "Mesh").c_str(), material, {0.0f, -size.y * 0.5f, 0.0f}, size);
-        return j;
-    }
-};
-
-void Swing(const engine::Handle<engine::GameObject>& joint, float degrees, float spread = 0.0f) {
-    if (engine::GameObject* j = joint.Get()) j->transform().SetLocalEulerAngles({degrees, 0.0f, spread});
+    stars->AddComponent<StunnedStars>();
+    stars->SetActive(false);
+    controller.effectStunned = stars;
 }
 
 }  // namespace
 
 HeroFigure* HeroFigure::Build(engine::Engine& engine, engine::GameObject& heroObject, HeroController& controller) {
-    engine::RenderWorld* world = engine::RenderWorld::Find(engine);
-    if (!world) world = &engine.AddSystem<engine::RenderWorld>(engine);
-    engine::Mesh* box = world->assets().FindMesh("HeroFigure/Box");
-    if (!box) box = world->assets().AddMesh("HeroFigure/Box", engine::MeshBuilder::Box());
-    const Kit kit{engine, world->assets(), box};
+    const FigureKit kit(engine, "HeroFigure");
     engine::Material* skin = kit.Colour("Skin", 0xf2c29b);
     engine::Material* hoodie = kit.Colour("Hoodie", 0xff5a4e);
     engine::Material* jeans = kit.Colour("Jeans", 0x34468f);
@@ -92,50 +73,76 @@ HeroFigure* HeroFigure::Build(engine::Engine& engine, engine::GameObject& heroOb
         kit.Block(shoulder, "Hand", skin, {0.0f, -1.05f, 0.0f}, {0.26f, 0.22f, 0.26f});
 
     // a dark patch on the ground below the hero shows how high a jump goes
-    engine::GameObject* s = engine.CreateObject("HeroShadow", &heroObject);
-    s->transform().SetLocalScale({1.3f, 0.02f, 1.3f});
-    s->AddComponent<engine::MeshRenderer>(box, kit.Colour("Shadow", 0x4a4a52));
+    engine::GameObject* s = kit.Block(&heroObject, "HeroShadow", kit.Colour("Shadow", 0x4a4a52), glm::vec3(0.0f),
+                                      {1.3f, 0.02f, 1.3f});
     figure->shadow = s;
+    BuildStars(kit, engine, heroObject, controller);
     return figure;
+}
+
+float HeroFigure::ClipProgress() const {
+    const HeroController* h = hero.Get();
+    const engine::Animation* player = h ? h->aniHero.Get() : nullptr;
+    const engine::AnimationState* state = player ? player->currentState() : nullptr;
+    // a clip that has ended holds its last pose
+    if (!state || !player->IsPlaying()) return 1.0f;
+    return state->normalizedTime();
 }
 
 void HeroFigure::Update() {
     const HeroController* h = hero.Get();
-    engine::GameObject* b = body.Get();
-    if (!h || !b) return;
+    if (!h || !body) return;
     const float dt = engine().time().deltaTime;
+    Pose pose;
+    if (ActionPose(h->mesAniRunNow, ClipProgress(), pose)) {
+        PlaceShadow();
+        crouch_ = 0.0f;
+        Apply(pose);
+        return;
+    }
     // the pose follows what the player sees: feet clear of whatever is below, or a jump under way
     const bool inAir = h->mesStartJump || PlaceShadow() > 0.35f;
     crouch_ = engine::Lerp(crouch_, h->isDown ? 1.0f : 0.0f, engine::Clamp01(18.0f * dt));
-    phase_ += dt * stridesPerSecond * 6.2831853f * (inAir ? 0.3f : 1.0f);
+    phase_ += dt * stridesPerSecond * 2.0f * kPi * (inAir ? 0.3f : 1.0f);
     const float stride = std::sin(phase_);
     if (h->isDown) {
         // knees to the chest and arms round them: a ball that rolls under the high barriers
-        Swing(leftHip, -75.0f);
-        Swing(rightHip, -75.0f);
-        Swing(leftShoulder, -70.0f, 10.0f);
-        Swing(rightShoulder, -70.0f, -10.0f);
+        pose.leftHip = pose.rightHip = -75.0f;
+        pose.leftShoulder = pose.rightShoulder = -70.0f;
+        pose.leftSpread = 10.0f;
+        pose.rightSpread = -10.0f;
     } else if (inAir) {
         // knees up, arms out: a tuck that reads at a glance
-        Swing(leftHip, -55.0f + 10.0f * stride);
-        Swing(rightHip, -35.0f - 10.0f * stride);
-        Swing(leftShoulder, -120.0f, -25.0f);
-        Swing(rightShoulder, -120.0f, 25.0f);
+        pose.leftHip = -55.0f + 10.0f * stride;
+        pose.rightHip = -35.0f - 10.0f * stride;
+        pose.leftShoulder = pose.rightShoulder = -120.0f;
+        pose.leftSpread = -25.0f;
+        pose.rightSpread = 25.0f;
     } else {
-        Swing(leftHip, 42.0f * stride);
-        Swing(rightHip, -42.0f * stride);
-        Swing(leftShoulder, -48.0f * stride);
-        Swing(rightShoulder, 48.0f * stride);
+        pose.leftHip = 42.0f * stride;
+        pose.rightHip = -42.0f * stride;
+        pose.leftShoulder = -48.0f * stride;
+        pose.rightShoulder = 48.0f * stride;
     }
     // the lean points into the move: sightCheckMove is -1 to the left, 1 to the right
     const float lean = h->mesStartMove ? -leanDegrees * static_cast<float>(h->sightCheckMove) : 0.0f;
-    const float pitch = engine::Lerp(8.0f, 40.0f, crouch_);
-    const float squash = engine::Lerp(1.0f, 0.55f, crouch_);
+    pose.squash = engine::Lerp(1.0f, 0.55f, crouch_);
     // a bob on the stride on the ground; the crouch lowers the hips so the feet stay down
     const float bob = inAir || h->isDown ? 0.0f : 0.08f * std::abs(std::cos(phase_));
-    b->transform().SetLocalPosition({0.0f, kHipHeight * squash + bob - crouch_ * 0.25f, 0.0f});
-    b->transform().SetLocalEulerAngles({pitch, 0.0f, lean});
-    b->transform().SetLocalScale({1.0f, squash, 1.0f});
+    pose.bodyAt = {0.0f, kHipHeight * pose.squash + bob - crouch_ * 0.25f, 0.0f};
+    pose.bodyAngles = {engine::Lerp(8.0f, 40.0f, crouch_), 0.0f, lean};
+    Apply(pose);
+}
+
+void HeroFigure::Apply(const Pose& pose) {
+    engine::GameObject* b = body.Get();
+    b->transform().SetLocalPosition(pose.bodyAt);
+    b->transform().SetLocalEulerAngles(pose.bodyAngles);
+    b->transform().SetLocalScale({1.0f, pose.squash, 1.0f});
+    FigureKit::Swing(leftHip, pose.leftHip);
+    FigureKit::Swing(rightHip, pose.rightHip);
+    FigureKit::Swing(leftShoulder, pose.leftShoulder, pose.leftSpread);
+    FigureKit::Swing(rightShoulder, pose.rightShoulder, pose.rightSpread);
 }
 
 float HeroFigure::PlaceShadow() {

@@ -45,6 +45,7 @@ const std::pair<const char*, FloatField> kTuning[] = {
     {"timeFallNormal", &HeroController::timeFallNormal},
     {"timeFallPower", &HeroController::timeFallPower},
     {"timeFallJumper", &HeroController::timeFallJumper},
+    {"speedMoveBack", &HeroController::speedMoveBack},
 };
 
 const std::pair<const char*, ClipField> kClips[] = {
@@ -77,6 +78,24 @@ const std::pair<const char*, ClipField> kClips[] = {
     {"aniDownMagnet", &HeroController::aniDownMagnet},
     {"aniFallNormal", &HeroController::aniFallNormal},
     {"aniFallMagnet", &HeroController::aniFallMagnet},
+    {"aniIdleMenu", &HeroController::aniIdleMenu},
+    {"aniMoveDown", &HeroController::aniMoveDown},
+    {"aniFlyCamDrop", &HeroController::aniFlyCamDrop},
+    {"aniStumble", &HeroController::aniStumble},
+    {"aniSideLeft", &HeroController::aniSideLeft},
+    {"aniSideRight", &HeroController::aniSideRight},
+    {"aniLeftSkisWall", &HeroController::aniLeftSkisWall},
+    {"aniRightSkisWall", &HeroController::aniRightSkisWall},
+    {"aniLeftSkisWallMagnet", &HeroController::aniLeftSkisWallMagnet},
+    {"aniRightSkisWallMagnet", &HeroController::aniRightSkisWallMagnet},
+    {"aniLeftCableWall", &HeroController::aniLeftCableWall},
+    {"aniRightCableWall", &HeroController::aniRightCableWall},
+    {"aniLeftCableWallMagnet", &HeroController::aniLeftCableWallMagnet},
+    {"aniRightCableWallMagnet", &HeroController::aniRightCableWallMagnet},
+    {"aniDieFront", &HeroController::aniDieFront},
+    {"aniDieBack", &HeroController::aniDieBack},
+    {"aniDieBackScene", &HeroController::aniDieBackScene},
+    {"aniDieCatch", &HeroController::aniDieCatch},
 };
 
 // Sizes, places, masses and tunings: finite and far inside a float's range, so that nothing derived overflows.

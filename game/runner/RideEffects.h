@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 class RideEffects {
 public:
     static constexpr std::string_view kRoleName = "rides";
@@ -12,6 +16,10 @@ public:
     virtual void CallBoat() = 0;
     // The boat's spray off and its engine loop stopped, as the boat leaves the water.
     virtual void StopBoatSpray() = 0;
+    // The boat's spray back on as it lands on the water again.
+    virtual void ShowBoatSpray() = 0;
+    // The balloon ride is over: the balloon is handed to the ground the hero landed on and the sky clears.
+    virtual void LandBalloon(engine::GameObject& ground) = 0;
     // The board's flame as it speeds up after a roll.
     virtual void PlaySkisFlame() = 0;
     // The speed particles of a boat boost.

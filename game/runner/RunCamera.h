@@ -18,4 +18,6 @@ public:
     virtual float GetHeightBasicNow() const = 0;
     // Lowers the x component of the camera's orientation (tilts the view down while a flight climbs).
     virtual void TiltDown(float amount) = 0;
+    // A short knock of the view that fades over the given seconds, its first swing this many units wide.
+    virtual void Shake(float seconds, float strength) = 0;
 };

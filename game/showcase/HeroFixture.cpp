@@ -1,6 +1,7 @@
 // Builds the hero's test track from its fixture file.
 #include "game/showcase/HeroFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -15,12 +16,16 @@
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/CameraController.h"
+#include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroTemplate.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/RunRoles.h"
+#include "game/world/BarrierInformation.h"
 #include "game/world/Crossroads.h"
+#include "game/world/ItemInformation.h"
+#include "game/world/TerrainSchema.h"
 
 using nlohmann::json;
 
@@ -34,6 +39,46 @@ bool ReadVec3(const json& node, const char* field, glm::vec3& out) {
     for (const json& n : v)
         if (!n.is_number() || !std::isfinite(n.get<double>()) || std::fabs(n.get<double>()) > 1e4) return false;
     out = glm::vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    return true;
+}
+
+// A name of one of the kinds, as its index; -1 when the name is none of them.
+int IndexOfName(const std::vector<std::string>& names, const std::string& name) {
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+int KindIndex(const json& node, const char* field, const std::vector<std::string>& names, const char* fallback) {
+    return IndexOfName(names, node.value(field, std::string(fallback)));
+}
+
+// Barrier data on a piece: {"typeBarrier": "normal", "typeFalling": "back", "isWallLeft": false, ...}.
+bool AddBarrier(engine::GameObject& piece, const json& data, const std::string& where, std::string& error) {
+    const int kind = data.is_object() ? KindIndex(data, "typeBarrier", TerrainSchema::BarrierKindNames(), "normal") : -1;
+    const int falling = data.is_object() ? KindIndex(data, "typeFalling", TerrainSchema::FallingKindNames(), "back") : -1;
+    if (kind < 0 || falling < 0) {
+        error = where + ": barrier takes typeBarrier \"normal\", \"alwaysFall\", \"neverFall\" or \"slowSpeed\" and "
+                        "typeFalling \"front\", \"back\", \"backScene\" or \"policeCatch\"";
+        return false;
+    }
+    auto* barrier = piece.AddComponent<BarrierInformation>();
+    barrier->typeBarrier = static_cast<TypeBarrier>(kind);
+    barrier->typeFalling = static_cast<TypeFalling>(falling);
+    barrier->isWallLeft = data.value("isWallLeft", false);
+    barrier->isWallRight = data.value("isWallRight", false);
+    barrier->supportSkis = data.value("supportSkis", false);
+    barrier->neverDestroy = data.value("neverDestroy", false);
+    return true;
+}
+
+// A pickup or marker on a trigger piece, by its kind's name.
+bool AddItem(engine::GameObject& piece, const json& kind, const std::string& where, std::string& error) {
+    const int index = kind.is_string() ? IndexOfName(TerrainSchema::ItemKindNames(), kind.get<std::string>()) : -1;
+    if (index < 0) {
+        error = where + ": item takes the name of a pickup kind, e.g. \"coin\" or \"endBag\"";
+        return false;
+    }
+    piece.AddComponent<ItemInformation>()->typeItem = static_cast<TypeItems>(index);
     return true;
 }
 
@@ -77,6 +122,8 @@ bool HeroFixture::BuildPieces(engine::Engine& engine, const json& objects, std::
         auto* box = piece->AddComponent<engine::BoxCollider>();
         box->SetTrigger(node.value("trigger", false));
         if (node.contains("crossroads")) crossroadsChunks[piece] = node["crossroads"].get<std::string>();
+        if (node.contains("barrier") && !AddBarrier(*piece, node["barrier"], where, error)) return false;
+        if (node.contains("item") && !AddItem(*piece, node["item"], where, error)) return false;
         piece->SetActive(node.value("active", true));
         pieces_[name] = piece;
     }
@@ -113,7 +160,8 @@ bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, co
     engine::GameObject* runCamera = engine.CreateObject("RunCamera");
     auto* follow = runCamera->AddComponent<CameraController>();
     follow->objectFollow = hero;
-    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, nullptr);
+    chaser = ChaserModel::Build(engine, clips);
+    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, *chaser, nullptr);
     return true;
 }
 

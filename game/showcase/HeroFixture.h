@@ -13,6 +13,7 @@ class GameObject;
 }
 
 class ContentPaths;
+class EnemyController;
 class HeroController;
 class MainGameRun;
 class PageMainGame;
@@ -25,6 +26,7 @@ public:
     HeroController* controller = nullptr;
     PageMainGame* page = nullptr;
     MainGameRun* run = nullptr;
+    EnemyController* chaser = nullptr;
 
     // Builds into the engine (adding a physics world when it has none): the track of trackFile, the hero of
     // heroFile with the clips of clipsFile, and the main page. On a refused file sets error and returns false.

@@ -8,6 +8,7 @@
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
 #include "game/core/TaskReports.h"
+#include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/world/TerrainController.h"
 
@@ -18,9 +19,17 @@ void MainGameRun::StartRun() {
     Modules::coinPlayer = 0;
     TaskData::ResetOneRun();
     Modules::statusGame = StatusGame::play;
+    // the chaser starts close behind
+    Modules::SetDistanceEnemy(1);
     h->ReStart(0.0f);
+    if (EnemyController* c = chaser.Get()) c->ReStart(false);
     if (TerrainController* s = stream.Get()) s->ResetTerrain();
     engine().events().Publish(RunStarted{});
+}
+
+void MainGameRun::ShowSaveMe() {
+    engine().log().Info("save-me: no offer in this scene yet, so the crash ends the run");
+    GameOver();
 }
 
 void MainGameRun::GameOver() {
@@ -39,4 +48,5 @@ void MainGameRun::ExploTrapBoom(int numDeduction) {
 void MainGameRun::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(hero);
     map.Remap(stream);
+    map.Remap(chaser);
 }

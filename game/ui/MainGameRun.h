@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "game/core/RunLifecycle.h"
 
+class EnemyController;
 class HeroController;
 class TerrainController;
 
@@ -16,11 +17,15 @@ public:
     engine::Handle<HeroController> hero;
     // The track to reset with each run; a scene without a stream (the test track) has none.
     engine::Handle<TerrainController> stream;
-    // Runs that ended in a crash or a fall since the scene was built.
+    // The chaser restarted with each run.
+    engine::Handle<EnemyController> chaser;
+    // Runs that ended since the scene was built: each fatal crash and each fall out of the world once.
     int32_t crashes = 0;
 
-    // Run values cleared, play state, the hero's restart, a fresh track; RunStarted is published.
+    // Run values cleared, play state, the hero's and the chaser's restart, a fresh track; RunStarted is published.
     void StartRun();
+    // Until the save-me offer exists the crash ends the run: the stand-in logs that and calls GameOver.
+    void ShowSaveMe() override;
     void GameOver() override;
     void ExploTrapBoom(int numDeduction) override;
 

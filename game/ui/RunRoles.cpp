@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/CoreRoles.h"
 #include "game/runner/CameraController.h"
+#include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/StandardGear.h"
 #include "game/ui/HudController.h"
@@ -11,7 +12,7 @@
 #include "game/world/TerrainController.h"
 
 MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holder, HeroController& hero,
-                               CameraController& camera, TerrainController* stream) {
+                               CameraController& camera, EnemyController& chaser, TerrainController* stream) {
     CoreRoles::Provide(engine, holder);
     engine::RoleRegistry& roles = engine.roles();
     auto* gear = holder.AddComponent<StandardGear>();
@@ -20,9 +21,11 @@ MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holde
     roles.Provide<RunHud>(*hud, hud);
     roles.Provide<RunCamera>(camera, &camera);
     roles.Provide<HeroGround>(hero, &hero);
+    roles.Provide<RunChaser>(chaser, &chaser);
     auto* run = holder.AddComponent<MainGameRun>();
     run->hero = &hero;
     run->stream = stream;
+    run->chaser = &chaser;
     roles.Provide<RunLifecycle>(*run, run);
     return *run;
 }

@@ -1,5 +1,6 @@
 // The roles a run needs from the scene around the hero, provided together by every scene that runs one:
-// sounds, task reports, the follow camera, the gear in use, the HUD, the hero's ground height and the run itself.
+// sounds, task reports, the follow camera, the gear in use, the HUD, the hero's ground height, the chaser and the run
+// itself.
 #pragma once
 
 namespace engine {
@@ -8,6 +9,7 @@ class GameObject;
 }
 
 class CameraController;
+class EnemyController;
 class HeroController;
 class MainGameRun;
 class TerrainController;
@@ -16,8 +18,8 @@ class RunRoles {
 public:
     RunRoles() = delete;
 
-    // Adds the role components to holder and provides them, with the hero and the camera, to the engine's roles;
-    // returns the run, which resets stream (when there is one) at each start.
+    // Adds the role components to holder and provides them, with the hero, the camera and the chaser, to the
+    // engine's roles; returns the run, which restarts the chaser and resets stream (when there is one) at each start.
     static MainGameRun& Provide(engine::Engine& engine, engine::GameObject& holder, HeroController& hero,
-                                CameraController& camera, TerrainController* stream);
+                                CameraController& camera, EnemyController& chaser, TerrainController* stream);
 };

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Haptics.h"
 #include "game/core/CoreRoles.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
@@ -38,9 +39,11 @@ struct HeadlessGame {
         audio.openDevice = false;
         audio.clipFolder = BuildContent().Sounds().string();
         engine->AddSystem<engine::AudioSystem>(*engine, audio);
+        engine->AddSystem<engine::Haptics>(&engine->log());
     }
 
     engine::AudioSystem& audio() const { return *engine->GetSystem<engine::AudioSystem>(); }
+    engine::Haptics& haptics() const { return *engine->GetSystem<engine::Haptics>(); }
 
     // The sounds and task reports of the game, for scenes that do not build a run's roles themselves.
     void ProvideCoreRoles() { CoreRoles::Provide(*engine, *engine->CreateObject("CoreRoles")); }

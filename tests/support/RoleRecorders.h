@@ -18,6 +18,7 @@
 #include "game/runner/BonusLeap.h"
 #include "game/runner/FlyCamLink.h"
 #include "game/runner/HeroGear.h"
+#include "game/runner/HoverboardRide.h"
 #include "game/runner/MainPageGuide.h"
 #include "game/runner/RideEffects.h"
 #include "game/world/HeroGround.h"
@@ -48,8 +49,9 @@ struct RecordingTasks : TaskReports {
 };
 
 struct RecordingRun : RunLifecycle {
-    int gameOver = 0;
+    int saveMe = 0, gameOver = 0;
     std::vector<int> trapBooms;
+    void ShowSaveMe() override { ++saveMe; }
     void GameOver() override { ++gameOver; }
     void ExploTrapBoom(int numDeduction) override { trapBooms.push_back(numDeduction); }
 };
@@ -81,20 +83,47 @@ struct RecordingHud : RunHud {
 
 struct RecordingBonus : BonusLeap {
     int downBonus = 0, downTemple = 0;
+    // The typeAni of the last way back asked for.
+    int lastTypeAni = -1;
     void ShowBonusEffect() override {}
     bool BonusEffectShown() const override { return false; }
     void StartBonusScene() override {}
-    void DownBonusRoad() override { ++downBonus; }
-    void DownTemple() override { ++downTemple; }
+    void DownBonusRoad(int typeAni, float, bool) override {
+        ++downBonus;
+        lastTypeAni = typeAni;
+    }
+    void DownTemple(int typeAni, float, bool) override {
+        ++downTemple;
+        lastTypeAni = typeAni;
+    }
 };
 
+// Calling the boat puts the hero on it, as the real ride does.
 struct RecordingRides : RideEffects {
     int boat = 0;
-    void CallBoat() override { ++boat; }
+    void CallBoat() override {
+        ++boat;
+        Modules::useBoat = true;
+    }
     void StopBoatSpray() override {}
+    void ShowBoatSpray() override {}
+    void LandBalloon(engine::GameObject&) override {}
     void PlaySkisFlame() override {}
     void PlaySpeedParticles() override {}
     void EndFlightPowerUp() override {}
+};
+
+// The hoverboard and boat: removing either clears its flag, as the real ride does.
+struct RecordingHoverboard : HoverboardRide {
+    int used = 0, removed = 0;
+    std::vector<bool> wallSparks;
+    void UseHoverboard() override { ++used; }
+    void RemoveSkisItem(bool, bool) override {
+        ++removed;
+        Modules::useSkis = false;
+        Modules::useBoat = false;
+    }
+    void ShowWallSparks(bool left) override { wallSparks.push_back(left); }
 };
 
 // A board with sounds of its own, for the rides' sound choices.
@@ -109,9 +138,14 @@ struct RecordingGear : HeroGear {
 // Timer panels that keep a flight up for as long as the test says.
 struct RecordingPanels : PowerUpPanels {
     bool flightPanelRunning = false;
-    int hoverboardEnds = 0;
+    int hoverboardEnds = 0, hoverboardRemoved = 0;
     bool FlightPanelRunning() const override { return flightPanelRunning; }
     void EndHoverboardInLastStretch() override { ++hoverboardEnds; }
+    // Removing the hoverboard's panels ends the board, as the real panels do.
+    void RemoveHoverboardPanels() override {
+        ++hoverboardRemoved;
+        Modules::useSkis = false;
+    }
 };
 
 struct RecordingGuide : MainPageGuide {
@@ -128,6 +162,7 @@ struct RecordingFlyCam : FlyCamLink {
     void RunFlyCamCatch() override {}
     void CallGuideFlyCam() override { ++guideCalls; }
     void ReturnRunFlyScene(HeroController&) override {}
+    void DropHero() override {}
 };
 
 struct FixedGround : HeroGround {

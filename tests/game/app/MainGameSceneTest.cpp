@@ -1,6 +1,7 @@
 // The game's own scene run headless on the shipped track: the hero stands on the ground in its lane while the
-// track comes towards it, a swipe moves it to the next lane, a roll at any run speed keeps it on the road, and
-// what the hero does reaches the task system and the audio system.
+// track comes towards it, a swipe moves it to the next lane, the side walls bounce it back, a roll at any run speed
+// keeps it on the road, nobody steering ends in one crash, and what the hero does reaches the task system and the
+// audio system.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "game/app/MainGameScene.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
+#include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/world/TerrainController.h"
 #include "tests/support/BuildContent.h"
@@ -178,10 +180,74 @@ TEST_P(RollAtSpeed, KeepsTheHeroOnTheRoad) {
     watch(30);
     EXPECT_GT(lowest, sunkThrough) << "the roll on the road sank through it";
     EXPECT_NEAR(run.HeroAt().y, 0.0f, 0.05f);
-    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    // at the fastest speeds the track's first obstacle may end the run in a crash, never in a fall
+    if (Modules::statusGame != StatusGame::play) {
+        EXPECT_TRUE(hero.statusHero == StatusHero::fallA || hero.statusHero == StatusHero::fallB ||
+                    hero.statusHero == StatusHero::fallC)
+            << "the run ended without a crash";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RunSpeeds, RollAtSpeed,
                          ::testing::Values(RollSpeed{"after150Seconds", 0.8f}, RollSpeed{"atTheTop", 1.58f},
                                            RollSpeed{"afterEveryMilestone", 2.0f}),
                          [](const auto& info) { return std::string(info.param.when); });
+
+// Two swipes the same way on the opening three-lane stretch head beyond the outer lane: the side wall bounces the
+// hero back into the outer lane, and the next swipe is taken at once.
+TEST(MainGameScene, TwoSwipesTheSameWayBounceOffTheSideWallAndSteeringWorksAgain) {
+    struct Case {
+        glm::vec2 to;
+        float side;
+    };
+    for (const Case c : {Case{{140, 500}, -1.0f}, Case{{400, 500}, 1.0f}}) {
+        GameScene run;
+        ASSERT_NE(run.parts.controller, nullptr);
+        run.engine->StepFrames(5);
+        // far behind, so that the knock is no catch
+        Modules::SetDistanceEnemy(2);
+        run.Swipe({270, 500}, c.to);
+        run.engine->StepFrames(20);
+        run.Swipe({270, 500}, c.to);
+        const int hit = [&] {
+            for (int frame = 1; frame <= 60; ++frame) {
+                run.engine->StepFrame();
+                if (run.hero().mesStartBack) return frame;
+            }
+            return -1;
+        }();
+        ASSERT_GT(hit, 0) << "no bounce off the wall";
+        run.engine->StepFrames(30);
+        EXPECT_NEAR(run.HeroAt().x, 5.0f * c.side, 0.01f) << "back in the outer lane";
+        EXPECT_EQ(Modules::statusGame, StatusGame::play);
+        run.Swipe({270, 500}, {540.0f - c.to.x, 500});
+        run.engine->StepFrames(20);
+        EXPECT_NEAR(run.HeroAt().x, 0.0f, 0.01f) << "steering works again";
+    }
+}
+
+TEST(MainGameScene, TheChaserRunsCloseBehindTheHeroAtTheStart) {
+    GameScene run;
+    ASSERT_NE(run.parts.chaser, nullptr);
+    run.engine->StepFrames(30);
+    const glm::vec3 at = run.parts.chaser->transform().position();
+    EXPECT_LT(at.z, 0.0f);
+    EXPECT_GT(at.z, -4.0f) << "too far back to be seen";
+    EXPECT_TRUE(run.parts.chaser->gameObject().GetChild(0)->activeInHierarchy());
+}
+
+// Nobody steering, the hero runs into the first barrier in its lane: the run is over with one crash, and stays so.
+TEST(MainGameScene, NobodySteeringTheRunEndsInOneCrash) {
+    GameScene run;
+    ASSERT_NE(run.parts.controller, nullptr);
+    int frames = 0;
+    while (MainGameScene::Crashes() == 0 && frames < 120 * 60) {
+        run.engine->StepFrame();
+        ++frames;
+    }
+    ASSERT_EQ(MainGameScene::Crashes(), 1) << "no crash in 120 s";
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    run.engine->StepFrames(10 * 60);
+    EXPECT_EQ(MainGameScene::Crashes(), 1) << "a crash counts once";
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+}

@@ -17,6 +17,7 @@ struct Recorder {
     gametest::RecordingRun run;
     gametest::RecordingRides rides;
     gametest::RecordingHud hud;
+    gametest::RecordingHoverboard board;
 };
 
 struct GroundTrack : HeroTrack {
@@ -27,6 +28,7 @@ struct GroundTrack : HeroTrack {
         roles.Provide<RunLifecycle>(recorder.run);
         roles.Provide<RideEffects>(recorder.rides);
         roles.Provide<RunHud>(recorder.hud);
+        roles.Provide<HoverboardRide>(recorder.board);
         TaskData::recording = true;
     }
     std::vector<int> StayTasks() const {
@@ -175,6 +177,7 @@ TEST(HeroGround, ARunThatStartsAboveWaterCallsTheBoat) {
     GroundTrack track;
     track.piece("Water").transform().SetLocalPosition({0, -0.15f, 10});
     track.Step();
-    track.StartRun();
+    // at the restart itself: the frames after it bring the ground and water contacts, which start and end the boat
+    track.fixture.StartRun();
     EXPECT_EQ(track.recorder.rides.boat, 1);
 }

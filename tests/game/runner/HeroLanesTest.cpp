@@ -5,18 +5,23 @@
 
 #include "tests/support/HeroTrack.h"
 
+// Heading beyond the outer lane only a move back towards the track is taken.
 TEST(HeroLanes, LaneBoundIsCheckedOnTheCurrentTarget) {
     struct Case {
         int lanes, target;
-        bool allowed;
+        bool left, allowed;
     };
     const Case cases[] = {
-        {3, -1, true}, {3, 1, true}, {3, -2, false}, {3, 2, false},
-        {4, -1, true}, {4, 2, true}, {4, -2, false}, {4, 3, false},
-        {5, -2, true}, {5, 2, true}, {5, -3, false}, {5, 3, false},
+        {3, -1, true, true}, {3, 1, false, true}, {3, -2, true, false}, {3, -2, false, true},
+        {3, 2, false, false}, {3, 2, true, true},
+        {4, -1, true, true}, {4, 2, false, true}, {4, -2, true, false}, {4, -2, false, true},
+        {4, 3, false, false}, {4, 3, true, true},
+        {5, -2, true, true}, {5, 2, false, true}, {5, -3, true, false}, {5, -3, false, true},
+        {5, 3, false, false}, {5, 3, true, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HeroController::LaneBoundAllows(c.lanes, c.target), c.allowed) << c.lanes << " lanes, target " << c.target;
+        EXPECT_EQ(HeroController::LaneBoundAllows(c.lanes, c.target, c.left), c.allowed)
+            << c.lanes << " lanes, target " << c.target << (c.left ? " left" : " right");
 }
 
 TEST(HeroLanes, LaneCountComesFromThePlaneUnderTheTrack) {
@@ -104,16 +109,19 @@ TEST(HeroLanes, ChangingItsMindMidChangeTurnsBackFromTheLaneBeingHeadedFor) {
     EXPECT_FLOAT_EQ(track.position().x, 0.0f);
 }
 
-TEST(HeroLanes, BeyondTheOuterLaneOnlyTheSideWallBringsTheHeroBack) {
+TEST(HeroLanes, BeyondTheOuterLaneAFurtherSwipeIsRefusedAndOneBackIsTaken) {
     HeroTrack track;
     track.StartRun();
     track.hero().MoveRight(true);
     track.FinishLaneChange();
     track.hero().MoveRight(true);
-    track.FinishLaneChange();
     ASSERT_EQ(track.hero().numberLaneNew, 2);
-    track.hero().MoveLeft(true);
+    track.hero().MoveRight(true);
     EXPECT_EQ(track.hero().numberLaneNew, 2) << "the bound is checked on the lane headed for";
+    track.hero().MoveLeft(true);
+    EXPECT_EQ(track.hero().numberLaneNew, 1) << "back towards the track is always taken";
+    track.FinishLaneChange();
+    EXPECT_FLOAT_EQ(track.position().x, 5.0f);
 }
 
 TEST(HeroLanes, RequestsAreIgnoredOutsidePlayAndWhileControlsAreLocked) {

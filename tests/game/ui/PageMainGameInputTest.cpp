@@ -62,6 +62,8 @@ struct PageRoles : HoverboardRide, GameDialogs {
     int hoverboards = 0, pauses = 0, settings = 0;
     bool dialog = false;
     void UseHoverboard() override { ++hoverboards; }
+    void RemoveSkisItem(bool, bool) override {}
+    void ShowWallSparks(bool) override {}
     bool AnyDialogShowing() const override { return dialog; }
     void PauseGame() override { ++pauses; }
     void OpenSettings() override { ++settings; }
