@@ -118,7 +118,9 @@ std::optional<int64_t> FormRules::ParseRowId(std::string_view text) {
 
 bool FormRules::IsDeviceId(std::string_view text) {
     if (text.empty() || text.size() > kDeviceIdBytes || text == "Null") return false;
-    for (char c : text)
-        if (c < 0x21 || c > 0x7e) return false;
+    for (char c : text) {
+        const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!alphanumeric && c != '-' && c != '_' && c != '.' && c != ':') return false;
+    }
     return true;
 }

@@ -34,6 +34,7 @@ public:
     static std::optional<int64_t> ParseScore(std::string_view text);
     // A row id: digits only, at least 1, within a 64-bit row number.
     static std::optional<int64_t> ParseRowId(std::string_view text);
-    // Printable ASCII without spaces, within kDeviceIdBytes, and not "Null" (a device without an id).
+    // Letters, digits and "-", "_", ".", ":" (what install and platform ids are made of), within kDeviceIdBytes,
+    // and not "Null" (a device without an id).
     static bool IsDeviceId(std::string_view text);
 };

@@ -34,11 +34,17 @@ ProtocolReply GameProtocol::WeeklyReward(const std::string&, const RequestForm& 
     const std::optional<ClosedWeek> closed = store_->LastClosedWeek(week);
     if (!closed) return ProtocolReply::Empty();
     const std::optional<BoardRow> mine = store_->FindPlayer(key_.Hash(*user), week);
-    std::string line = std::to_string(closed->number) + ";";
-    for (size_t place = 0; place < 3; ++place) line += (place ? "," : "") + std::to_string(closed->ids[place]);
-    line += ";";
-    for (size_t place = 0; place < 3; ++place) line += std::string(place ? "," : "") + (closed->claimed[place] ? "1" : "0");
-    line += ";" + std::to_string(mine ? mine->id : -1);
+    std::string line = std::to_string(closed->number);
+    for (size_t place = 0; place < 3; ++place) {
+        line += place ? ',' : ';';
+        line += std::to_string(closed->ids[place]);
+    }
+    for (size_t place = 0; place < 3; ++place) {
+        line += place ? ',' : ';';
+        line += closed->claimed[place] ? '1' : '0';
+    }
+    line += ';';
+    line += std::to_string(mine ? mine->id : -1);
     return ProtocolReply::Text(line);
 }
 

@@ -71,8 +71,11 @@ void GameServer::SetUpHttp() {
     http.set_read_timeout(settings_.requestSeconds);
     http.set_write_timeout(settings_.requestSeconds);
     http.set_keep_alive_timeout(settings_.requestSeconds);
-    http.set_keep_alive_max_count(1000);
+    // a connection is closed after this many requests; idle ones go after the request time limit
+    http.set_keep_alive_max_count(10000);
     http.set_payload_max_length(settings_.maxBodyBytes);
+    // replies are small: sent at once, never held back waiting for the client's acknowledgement
+    http.set_tcp_nodelay(true);
     const size_t maxUrl = settings_.maxUrlBytes;
     http.set_pre_routing_handler([maxUrl](const httplib::Request& req, httplib::Response& res) {
         requestStart = std::chrono::steady_clock::now();

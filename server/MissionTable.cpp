@@ -23,6 +23,22 @@ bool ReadInt(const json& entry, const char* field, int least, int most, int& out
     return true;
 }
 
+std::string JoinFields(std::initializer_list<std::string> fields) {
+    std::string record;
+    for (const std::string& field : fields) {
+        if (!record.empty()) record += ';';
+        record += field;
+    }
+    return record;
+}
+
+// A record's name: its kind's letter and its place in the table, counted from 1.
+std::string Numbered(char kind, size_t place) {
+    std::string name(1, kind);
+    name += std::to_string(place);
+    return name;
+}
+
 size_t Rotated(int64_t dayIndex, size_t count) {
     const int64_t n = static_cast<int64_t>(count);
     return static_cast<size_t>(((dayIndex % n) + n) % n);
@@ -90,13 +106,13 @@ std::optional<MissionTable> MissionTable::Load(const std::filesystem::path& file
 std::string MissionTable::MissionRecord(int64_t dayIndex) const {
     const size_t at = Rotated(dayIndex, missions_.size());
     const Mission& m = missions_[at];
-    return "M" + std::to_string(at + 1) + ";" + WeekSpan::DayText(dayIndex) + ";" + std::to_string(m.item) + ";" +
-           std::to_string(m.count) + ";" + std::to_string(m.reward) + ";" + std::to_string(m.amount);
+    return JoinFields({Numbered('M', at + 1), WeekSpan::DayText(dayIndex), std::to_string(m.item),
+                       std::to_string(m.count), std::to_string(m.reward), std::to_string(m.amount)});
 }
 
 std::string MissionTable::ChallengeRecord(int64_t dayIndex) const {
     const size_t at = Rotated(dayIndex, challenges_.size());
     const Challenge& c = challenges_[at];
-    return "C" + std::to_string(at + 1) + ";" + WeekSpan::DayText(dayIndex) + ";" + c.word + ";" +
-           std::to_string(c.reward) + ";" + std::to_string(c.least) + "," + std::to_string(c.most);
+    return JoinFields({Numbered('C', at + 1), WeekSpan::DayText(dayIndex), c.word, std::to_string(c.reward),
+                       std::to_string(c.least) + "," + std::to_string(c.most)});
 }
