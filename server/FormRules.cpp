@@ -51,7 +51,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-std::string FormRules::CleanText(std::string_view text, size_t maxChars) {
+std::string FormRules::CleanText(std::string_view text, size_t maxChars, size_t maxBytes) {
     std::string out;
     size_t chars = 0;
     for (size_t at = 0; at < text.size() && chars < maxChars;) {
@@ -62,6 +62,7 @@ std::string FormRules::CleanText(std::string_view text, size_t maxChars) {
             continue;
         }
         if (!IsRefused(code)) {
+            if (out.size() + length > maxBytes) break;
             out.append(text.substr(at, length));
             ++chars;
         }
@@ -78,10 +79,7 @@ std::string FormRules::CleanName(std::string_view text) {
 }
 
 std::string FormRules::CleanAvatar(std::string_view text) {
-    std::string address = CleanText(text, kAvatarBytes);
-    while (address.size() > kAvatarBytes) address.pop_back();
-    // an address cut inside a character is cut back to a whole one
-    address = CleanText(address, kAvatarBytes);
+    const std::string address = CleanText(text, kAvatarBytes, kAvatarBytes);
     if (StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://")) {
         if (address.find(' ') == std::string::npos) return address;
     }

@@ -20,8 +20,9 @@ public:
     // Scores are read back by the game as 32-bit whole numbers.
     static constexpr int64_t kMaxScore = 2147483647;
 
-    // UTF-8 text without ";", line breaks, control characters or broken sequences, cut to maxChars characters.
-    static std::string CleanText(std::string_view text, size_t maxChars);
+    // UTF-8 text without ";", line breaks, control characters or broken sequences, cut to maxChars characters and
+    // to maxBytes bytes, always between two characters.
+    static std::string CleanText(std::string_view text, size_t maxChars, size_t maxBytes = SIZE_MAX);
     // A cleaned name; "Null" when nothing is left of it.
     static std::string CleanName(std::string_view text);
     // A cleaned http:// or https:// address within kAvatarBytes; "Null" for anything else.

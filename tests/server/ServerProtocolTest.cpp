@@ -196,6 +196,7 @@ TEST_F(ServerProtocol, ToppersAreClaimedOncePerPlaceAndNeverGivenBack) {
         {"23", "0,0,1", "", "0,1,0"},      // the third place is empty
         {"22", "1,0,0", "", "0,1,0"},      // not the closed week
         {"23", "1,1,1", "Done", "1,1,0"},  // the first place is still open; the others stay as they are
+        {"23", "1,0,0", "", "1,1,0"},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(local.Claim(step.week, step.statuses), step.reply) << step.week << " " << step.statuses;
