@@ -2,6 +2,8 @@
 // values are cleaned so that nothing a client sent can break a reply or reach the store as it came.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "server/FormRules.h"
 #include "tests/server/LocalServer.h"
 
@@ -190,6 +192,45 @@ TEST_F(ServerHostile, NamesAndAddressesAreCleanedBeforeTheyAreKept) {
     }
     // the other players are as they were
     EXPECT_EQ(Rows(local.RewardRecord("seed-a"))[0][3], idOfAnn);
+}
+
+// Whether text is whole UTF-8 with nothing that could split a reply into fields or lines; counts its characters.
+bool IsOneSafeField(const std::string& text, size_t& chars) {
+    chars = 0;
+    for (size_t at = 0; at < text.size(); ++chars) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        uint32_t code = length == 1 ? lead : lead & (0x7f >> length);
+        for (size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xc0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3f);
+        }
+        if (code == ';' || code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029) return false;
+        at += length;
+    }
+    return true;
+}
+
+TEST(ServerCleaning, AnyBytesComeOutAsOneSafeFieldWithinTheCaps) {
+    std::mt19937 random(7);
+    // mostly bytes that matter: separators, controls, lead and continuation bytes, and plain letters
+    const std::string interesting = ";\n\r\t\x01\x7f\xc2\x85\xe2\x80\xa8\xf0\x9f\x98\x80\xed\xa0\x80\xc0\xaf" "Az h:/";
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = round % 2 ? "https://" : "";
+        const size_t length = random() % (round % 10 == 0 ? 1200 : 40);
+        for (size_t i = 0; i < length; ++i)
+            text += random() % 3 ? interesting[random() % interesting.size()] : static_cast<char>(random() % 256);
+        size_t chars = 0;
+        const std::string name = FormRules::CleanName(text);
+        ASSERT_TRUE(IsOneSafeField(name, chars)) << name;
+        EXPECT_LE(chars, FormRules::kNameChars);
+        const std::string avatar = FormRules::CleanAvatar(text);
+        ASSERT_TRUE(IsOneSafeField(avatar, chars)) << avatar;
+        EXPECT_LE(avatar.size(), FormRules::kAvatarBytes);
+        EXPECT_TRUE(avatar == "Null" || avatar.rfind("http://", 0) == 0 || avatar.rfind("https://", 0) == 0) << avatar;
+    }
 }
 
 }  // namespace
