@@ -23,6 +23,7 @@
 #include "game/showcase/RenderDemo.h"
 #include "game/world/TerrainSet.h"
 #include "game/world/WorldScene.h"
+#include "server/GameServer.h"
 
 // The test scenes, each chosen by its flag; a new test scene adds its row here.
 const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
@@ -70,6 +71,7 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
     Modules::LoadDataSave();
+    ConnectServer();
     if (options_.trackScene) {
         // a scene the content lacks falls back to the first one when the track is laid
         Modules::indexTypeTerrain = *options_.trackScene;
@@ -131,6 +133,27 @@ std::string GameApp::FirstScene() const {
 
 std::filesystem::path GameApp::DataDirectory() const {
     return options_.dataDir.empty() ? SaveLoadData::DefaultDataDirectory() : std::filesystem::path(options_.dataDir);
+}
+
+void GameApp::ConnectServer() {
+    if (options_.offline) return;
+    if (!options_.server.empty() && options_.server != "local") {
+        Modules::SetServerBase(options_.server);
+        return;
+    }
+    if (!contentError_.empty()) return;
+    ServerSettings settings = ServerSettings::ForContent(content_.root(), DataDirectory() / "server");
+    // one player's requests: a few at once, each connection kept by one thread
+    settings.threads = 8;
+    localServer_ = std::make_unique<GameServer>(std::move(settings));
+    std::string error, note;
+    if (!localServer_->Start("127.0.0.1", 0, error, &note)) {
+        engine_->log().Info("server: cannot start the local game server (" + error + "); playing without one");
+        localServer_.reset();
+        return;
+    }
+    if (!note.empty()) engine_->log().Info("server: " + note);
+    Modules::SetServerBase("http://127.0.0.1:" + std::to_string(localServer_->port()));
 }
 
 bool GameApp::WriteScreenshot(const std::string& path) {

@@ -13,6 +13,7 @@ namespace engine {
 class Engine;
 class Renderer;
 }
+class GameServer;
 
 class GameApp {
 public:
@@ -34,6 +35,9 @@ private:
     std::string FirstScene() const;
     // Where F12 pictures go: --data-dir, else the user's data folder.
     std::filesystem::path DataDirectory() const;
+    // Points the record's server addresses at the game server: one started here on a loopback port (the
+    // default, --server local), the one --server names, or none with --offline.
+    void ConnectServer();
     bool WriteScreenshot(const std::string& path);
 
     struct TestScene {
@@ -53,4 +57,6 @@ private:
     int contentExitCode_ = 0;
     // Set by a scene whose content was refused: the run stops with it.
     std::string sceneError_;
+    // Last, so that it stops before anything else of the program goes.
+    std::unique_ptr<GameServer> localServer_;
 };

@@ -37,7 +37,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* LaunchOptions::Usage() {
     return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
            "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
-           "[--track-scene N] [--content DIR] [--server URL] [--offline]";
+           "[--track-scene N] [--content DIR] [--server local|URL] [--offline]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -110,6 +110,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(o.content)) return std::nullopt;
         } else if (a == "--server") {
             if (!value(o.server)) return std::nullopt;
+            if (o.server != "local" && o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0) {
+                error = "play: --server takes local or an http:// or https:// address, not \"" + o.server + "\"";
+                return std::nullopt;
+            }
         } else {
             error = "play: unknown flag \"" + a + "\"; " + Usage();
             return std::nullopt;

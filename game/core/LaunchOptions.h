@@ -26,6 +26,7 @@ struct LaunchOptions {
     std::optional<int> trackScene;
     // The content folder to read instead of the one beside the program.
     std::string content;
+    // "local" (the same as none given): a game server started in the program; else the address of one.
     std::string server;
     bool offline = false;
 

@@ -91,4 +91,6 @@ void Modules::SetServerBase(std::string base) {
     while (!base.empty() && base.back() == '/') base.pop_back();
     serverBase = std::move(base);
     for (const ServerLinkEntry& entry : ServerLinks()) *entry.field = serverBase + entry.path;
+    // the store page moves with the server, until the server names another
+    linkStoreNow = serverBase + kStorePath;
 }

@@ -147,6 +147,8 @@ public:
 
     // The server base every link starts on, until SetServerBase chooses another.
     static constexpr const char* kDefaultServerBase = "http://127.0.0.1:8765";
+    // The store page's path under the server base.
+    static constexpr const char* kStorePath = "/store";
     // Every field of the record, group by group (ModulesFields.h), each group with its reset Reset<Group>() back
     // to the values the program starts with.
     MODULES_GROUPS(MODULES_DECLARE_GROUP)

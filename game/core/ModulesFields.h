@@ -258,7 +258,7 @@
     F(std::string, linkAvatarNull, ServerLink(ServerPath::avatarNull))                       \
     F(std::string, linkOldWGL, ServerLink(ServerPath::oldWGL))                               \
     /* The store page is a setting of its own; the server may send another address later. */ \
-    F(std::string, linkStoreNow, std::string(kDefaultServerBase) + "/store")                 \
+    F(std::string, linkStoreNow, std::string(kDefaultServerBase) + kStorePath)               \
     F(std::string, linkStoreGame, "0")                                                       \
     F(std::string, linkIconGame)                                                             \
     F(std::string, linkChange)                                                               \

@@ -21,6 +21,11 @@ TEST(LaunchOptions, AcceptsEveryFlag) {
     EXPECT_EQ(o->dataDir, "d");
     EXPECT_EQ(o->trackScene, 1);
     EXPECT_EQ(o->content, "c");
+    for (const char* server : {"local", "http://127.0.0.1:8765", "https://game.example.org"}) {
+        auto chosen = LaunchOptions::Parse({"--server", server}, error);
+        ASSERT_TRUE(chosen) << server << ": " << error;
+        EXPECT_EQ(chosen->server, server);
+    }
     for (const char* seconds : {"5", "2.5", ".5", "1e2"}) {
         auto timed = LaunchOptions::Parse({"--seconds", seconds}, error);
         ASSERT_TRUE(timed) << seconds << ": " << error;
@@ -40,6 +45,8 @@ TEST(LaunchOptions, RefusesBadInputWithOneLine) {
         {"--track-scene", "-0"}, {"--track-scene", "+1"}, {"--track-scene", "1000"},
         // an empty value would quietly mean the default
         {"--data-dir", ""}, {"--content", ""}, {"--screenshot", ""}, {"--server", ""},
+        // a server is local or an http(s) address
+        {"--server", "ftp://127.0.0.1"}, {"--server", "127.0.0.1:8765"}, {"--server", "local", "--offline"},
     };
     for (const auto& args : bad) {
         std::string error;

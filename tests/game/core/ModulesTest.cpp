@@ -171,5 +171,6 @@ TEST(ModulesServerLinks, NewBaseMovesEveryLink) {
     for (const std::string& link : AllServerLinks()) {
         EXPECT_EQ(link.rfind("https://game.example.org/Fernhollow/", 0), 0u) << link;
     }
+    EXPECT_EQ(Modules::linkStoreNow, "https://game.example.org/store");
     Modules::SetServerBase(Modules::kDefaultServerBase);
 }

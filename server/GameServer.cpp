@@ -1,0 +1,68 @@
+// Starting and stopping the server: its parts first, then the listening socket and its thread.
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "server/GameProtocol.h"
+#include "server/SqliteStore.h"
+
+GameServer::GameServer(ServerSettings settings) : settings_(std::move(settings)) {
+    if (!settings_.clock) settings_.clock = std::make_shared<ServerClock>();
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+bool GameServer::OpenParts(std::string& error, std::string* note) {
+    std::error_code ec;
+    std::filesystem::create_directories(settings_.dataDir, ec);
+    if (ec) {
+        error = "cannot make the data folder " + settings_.dataDir.string() + ": " + ec.message();
+        return false;
+    }
+    std::optional<DeviceKey> key = DeviceKey::LoadOrMake(settings_.dataDir, error);
+    if (!key) return false;
+    std::optional<MissionTable> missions = MissionTable::Load(settings_.missionsFile, error);
+    if (!missions) return false;
+    std::optional<AvatarPictures> avatars = AvatarPictures::Load(settings_.heroesFile, error);
+    if (!avatars) return false;
+    std::string packageError;
+    std::optional<TerrainPackageFile> package = TerrainPackageFile::Load(settings_.packageFile, packageError);
+    if (!package && note) *note = "no terrain package to hand out: " + packageError;
+    const auto patience = std::chrono::seconds(settings_.requestSeconds);
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(settings_.dataDir / "scores.sqlite", patience, error);
+    if (!store) return false;
+    GameProtocol::Parts parts{std::move(store), *key, std::move(*missions), std::move(*avatars), std::move(package),
+                              settings_.clock, settings_.likesPerMinute};
+    protocol_ = std::make_unique<GameProtocol>(std::move(parts));
+    return true;
+}
+
+bool GameServer::Start(const std::string& host, int port, std::string& error, std::string* note) {
+    if (http_) {
+        error = "the server is running already";
+        return false;
+    }
+    if (!OpenParts(error, note)) return false;
+    SetUpHttp();
+    if (!Bind(host, port, error)) {
+        http_.reset();
+        protocol_.reset();
+        return false;
+    }
+    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    return true;
+}
+
+void GameServer::Stop() {
+    if (!http_) return;
+    http_->stop();
+    if (listener_.joinable()) listener_.join();
+    http_.reset();
+    protocol_.reset();
+    port_ = 0;
+}

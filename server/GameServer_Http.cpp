@@ -1,0 +1,123 @@
+// The HTTP side: caps, time limits, one log line per request, and the hand-over of each request to the protocol.
+#include "server/GameServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "server/GameProtocol.h"
+
+namespace {
+
+// Set when a request's headers are read, so its log line can say how long the request took.
+thread_local std::chrono::steady_clock::time_point requestStart{};
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+std::string LogLine(const httplib::Request& req, const httplib::Response& res) {
+    char took[32] = "-";
+    if (requestStart != std::chrono::steady_clock::time_point{}) {
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart).count();
+        std::snprintf(took, sizeof took, "%.2fms", ms);
+    }
+    requestStart = {};
+    // the path as sent, cut: a log line never grows with what a client chose to send
+    const std::string path = req.path.size() > 200 ? req.path.substr(0, 200) + "..." : req.path;
+    std::string line = UtcStamp() + " " + req.remote_addr + " " + req.method + " ";
+    for (char c : path) line += (c < 0x20 || c == 0x7f) ? '?' : c;
+    const size_t bytes = res.body.empty() ? res.content_length_ : res.body.size();
+    return line + " " + std::to_string(res.status) + " " + std::to_string(bytes) + "B " + took;
+}
+
+RequestForm FormOf(const httplib::Request& req) {
+    RequestForm form;
+    for (const auto& [name, value] : req.params)
+        if (!form.fields.emplace(name, value).second) form.unambiguous = false;
+    return form;
+}
+
+void Answer(const ProtocolReply& reply, httplib::Response& res) {
+    res.status = reply.status;
+    if (reply.bytes) {
+        const std::string* bytes = reply.bytes;
+        res.set_content_provider(bytes->size(), reply.type,
+                                 [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     sink.write(bytes->data() + offset, std::min(length, bytes->size() - offset));
+                                     return true;
+                                 });
+        return;
+    }
+    res.set_content(reply.text, reply.type);
+}
+
+}  // namespace
+
+void GameServer::SetUpHttp() {
+    http_ = std::make_unique<httplib::Server>();
+    httplib::Server& http = *http_;
+    const size_t threads = static_cast<size_t>(std::max(2, settings_.threads));
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http.set_read_timeout(settings_.requestSeconds);
+    http.set_write_timeout(settings_.requestSeconds);
+    http.set_keep_alive_timeout(settings_.requestSeconds);
+    // a connection is closed after this many requests; idle ones go after the request time limit
+    http.set_keep_alive_max_count(10000);
+    http.set_payload_max_length(settings_.maxBodyBytes);
+    // replies are small: sent at once, never held back waiting for the client's acknowledgement
+    http.set_tcp_nodelay(true);
+    const size_t maxUrl = settings_.maxUrlBytes;
+    http.set_pre_routing_handler([maxUrl](const httplib::Request& req, httplib::Response& res) {
+        requestStart = std::chrono::steady_clock::now();
+        if (req.target.size() <= maxUrl) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 414;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    GameProtocol& protocol = *protocol_;
+    http.Post(".*", [&protocol](const httplib::Request& req, httplib::Response& res) {
+        Answer(protocol.Post(req.path, FormOf(req), req.remote_addr), res);
+    });
+    http.Get(".*", [&protocol](const httplib::Request& req, httplib::Response& res) {
+        Answer(protocol.Get(req.path), res);
+    });
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.body.clear();
+    });
+    if (settings_.requestLog) {
+        auto log = settings_.requestLog;
+        http.set_logger([log](const httplib::Request& req, const httplib::Response& res) { log(LogLine(req, res)); });
+    }
+    http.set_socket_options([this](int socket) {
+        // no SO_REUSEPORT: a second server on the same port must fail, not share it
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listenSocket_ = socket;
+    });
+}
+
+bool GameServer::Bind(const std::string& host, int port, std::string& error) {
+    if (port < 0 || port > 65535) {
+        error = "port " + std::to_string(port) + " is not from 0 to 65535";
+        return false;
+    }
+    port_ = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    if (port_ <= 0) {
+        port_ = 0;
+        error = "cannot listen on " + host + ":" + std::to_string(port) + " (taken, or not an address of this machine)";
+        return false;
+    }
+    // the library's queue of waiting connections is short; many clients connecting at once need a longer one
+    if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
+    return true;
+}

@@ -1,0 +1,183 @@
+// The store's schema, score posts, boards and likes.
+#include "server/SqliteStore.h"
+
+#include <limits>
+
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS players(
+  id INTEGER PRIMARY KEY,
+  device_hash TEXT NOT NULL UNIQUE,
+  name TEXT NOT NULL,
+  avatar TEXT NOT NULL,
+  country TEXT NOT NULL,
+  score INTEGER NOT NULL DEFAULT 0,
+  score_week INTEGER NOT NULL DEFAULT 0,
+  week_index INTEGER NOT NULL DEFAULT -1,
+  week_at INTEGER NOT NULL DEFAULT 0,
+  score_doge INTEGER NOT NULL DEFAULT 0,
+  likes INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS players_week ON players(week_index, score_week DESC, week_at, id);
+CREATE INDEX IF NOT EXISTS players_country ON players(country, week_index, score_week DESC, week_at, id);
+CREATE INDEX IF NOT EXISTS players_score ON players(score DESC, id);
+CREATE INDEX IF NOT EXISTS players_doge ON players(score_doge DESC, id);
+CREATE TABLE IF NOT EXISTS closed_weeks(
+  week_index INTEGER PRIMARY KEY,
+  week_number INTEGER NOT NULL,
+  first INTEGER NOT NULL,
+  second INTEGER NOT NULL,
+  third INTEGER NOT NULL,
+  first_claimed INTEGER NOT NULL DEFAULT 0,
+  second_claimed INTEGER NOT NULL DEFAULT 0,
+  third_claimed INTEGER NOT NULL DEFAULT 0);
+)";
+
+// A week post: the best all-time score stays; the week score is the best of this week, or this week's first.
+constexpr const char* kSaveWeekPost = R"(
+INSERT INTO players(device_hash, name, avatar, country, score, score_week, week_index, week_at)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)
+ON CONFLICT(device_hash) DO UPDATE SET
+  name = excluded.name, avatar = excluded.avatar, country = excluded.country,
+  score = max(score, excluded.score),
+  score_week = CASE WHEN week_index = excluded.week_index THEN max(score_week, excluded.score_week)
+                    ELSE excluded.score_week END,
+  week_at = CASE WHEN week_index <> excluded.week_index OR excluded.score_week > score_week THEN excluded.week_at
+                 ELSE week_at END,
+  week_index = excluded.week_index)";
+
+constexpr const char* kSaveDogePost = R"(
+INSERT INTO players(device_hash, name, avatar, country, score, score_doge)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6)
+ON CONFLICT(device_hash) DO UPDATE SET
+  name = excluded.name, avatar = excluded.avatar, country = excluded.country,
+  score = max(score, excluded.score),
+  score_doge = max(score_doge, excluded.score_doge))";
+
+// Every read names the week asked about as ?1: a week score counts only in its own week.
+constexpr const char* kWeekBoard =
+    "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
+    "FROM players WHERE week_index = ?1 ORDER BY score_week DESC, week_at, id LIMIT ?2";
+constexpr const char* kCountryBoard =
+    "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
+    "FROM players WHERE country = ?3 AND week_index = ?1 ORDER BY score_week DESC, week_at, id LIMIT ?2";
+constexpr const char* kDogeBoard =
+    "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
+    "FROM players WHERE score_doge > 0 ORDER BY score_doge DESC, id LIMIT ?2";
+constexpr const char* kScoreBoard =
+    "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
+    "FROM players WHERE score >= ?3 AND score < ?4 ORDER BY score DESC, id LIMIT ?2";
+constexpr const char* kFindPlayer =
+    "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
+    "FROM players WHERE device_hash = ?2";
+
+constexpr const char* kAddLike = "UPDATE players SET likes = likes + 1 WHERE id = ?1 AND likes < 2147483647";
+constexpr const char* kRemoveLike = "UPDATE players SET likes = likes - 1 WHERE id = ?1 AND likes > 0";
+
+BoardRow ReadRow(const SqliteStatement& s) {
+    BoardRow row;
+    row.id = s.Int(0);
+    row.name = s.Text(1);
+    row.avatar = s.Text(2);
+    row.country = s.Text(3);
+    row.score = s.Int(4);
+    row.scoreWeek = s.Int(5);
+    row.scoreDoge = s.Int(6);
+    row.likes = s.Int(7);
+    return row;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, std::chrono::milliseconds patience,
+                                               std::string& error) {
+    std::unique_ptr<SqliteConnection> writer = SqliteConnection::Open(file, true, error);
+    if (!writer) return nullptr;
+    if (!writer->Exec(kSchema)) {
+        error = "cannot set up the store " + file.string() + ": " + writer->LastError();
+        return nullptr;
+    }
+    return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(writer), patience));
+}
+
+SqliteStore::SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> writer,
+                         std::chrono::milliseconds patience)
+    : file_(std::move(file)), patience_(patience), writer_(std::move(writer)) {}
+
+SqliteStore::ReadLease::~ReadLease() {
+    if (!connection_) return;
+    std::lock_guard lock(store_.readersMutex_);
+    store_.readers_.push_back(std::move(connection_));
+}
+
+SqliteStore::ReadLease SqliteStore::LeaseReader() {
+    {
+        std::lock_guard lock(readersMutex_);
+        if (!readers_.empty()) {
+            std::unique_ptr<SqliteConnection> connection = std::move(readers_.back());
+            readers_.pop_back();
+            return ReadLease(*this, std::move(connection));
+        }
+    }
+    // one connection per request thread at most: the pool grows to the number of threads reading at once
+    std::string error;
+    return ReadLease(*this, SqliteConnection::Open(file_, false, error));
+}
+
+bool SqliteStore::SavePost(const ScorePost& post, const WeekSpan& week) {
+    const int64_t now = week.end - week.secondsLeft;
+    return writer_.Run(
+        [post, week, now](SqliteConnection& db) {
+            if (!CloseWeeks(db, week)) return false;
+            if (post.scoreDoge) {
+                SqliteStatement s = db.Prepare(kSaveDogePost);
+                s.Bind(1, post.deviceHash).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
+                return s.Bind(5, post.score).Bind(6, *post.scoreDoge).Run();
+            }
+            SqliteStatement s = db.Prepare(kSaveWeekPost);
+            s.Bind(1, post.deviceHash).Bind(2, post.name).Bind(3, post.avatar).Bind(4, post.country);
+            return s.Bind(5, post.score).Bind(6, post.scoreWeek.value_or(0)).Bind(7, week.index).Bind(8, now).Run();
+        },
+        patience_);
+}
+
+std::vector<BoardRow> SqliteStore::ReadBoard(const BoardQuery& query, const WeekSpan& week) {
+    std::vector<BoardRow> rows;
+    ReadLease lease = LeaseReader();
+    SqliteConnection* db = lease.get();
+    if (!db) return rows;
+    const char* sql = kWeekBoard;
+    if (query.order == BoardColumn::doge) sql = kDogeBoard;
+    else if (query.order == BoardColumn::allTime) sql = kScoreBoard;
+    else if (query.country) sql = kCountryBoard;
+    SqliteStatement s = db->Prepare(sql);
+    s.Bind(1, week.index).Bind(2, static_cast<int64_t>(query.limit));
+    if (sql == kCountryBoard) s.Bind(3, *query.country);
+    if (sql == kScoreBoard)
+        s.Bind(3, query.minScore.value_or(0)).Bind(4, query.maxScore.value_or(std::numeric_limits<int64_t>::max()));
+    while (s.Step()) rows.push_back(ReadRow(s));
+    // a read that failed half-way answers nothing rather than a board cut short
+    if (s.failed()) rows.clear();
+    return rows;
+}
+
+std::optional<BoardRow> SqliteStore::FindPlayer(const std::string& deviceHash, const WeekSpan& week) {
+    ReadLease lease = LeaseReader();
+    SqliteConnection* db = lease.get();
+    if (!db) return std::nullopt;
+    SqliteStatement s = db->Prepare(kFindPlayer);
+    s.Bind(1, week.index).Bind(2, deviceHash);
+    if (!s.Step()) return std::nullopt;
+    return ReadRow(s);
+}
+
+bool SqliteStore::ChangeLikes(int64_t rowId, int delta) {
+    const char* sql = delta > 0 ? kAddLike : kRemoveLike;
+    return writer_.Run(
+        [sql, rowId](SqliteConnection& db) {
+            SqliteStatement s = db.Prepare(sql);
+            // no change (a missing row, or none to take away) is no success, and leaves nothing to undo
+            return s.Bind(1, rowId).Run() && db.Changes() == 1;
+        },
+        patience_);
+}

@@ -1,0 +1,58 @@
+// The default store: one SQLite file in WAL mode, written through one group-committing writer, read in parallel.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "server/ScoreStore.h"
+#include "server/SqliteWriter.h"
+
+class SqliteStore : public ScoreStore {
+public:
+    // Opens or creates the store file; null with a one-line error when it cannot be used.
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::chrono::milliseconds patience,
+                                             std::string& error);
+
+    bool SavePost(const ScorePost& post, const WeekSpan& week) override;
+    std::vector<BoardRow> ReadBoard(const BoardQuery& query, const WeekSpan& week) override;
+    bool ChangeLikes(int64_t rowId, int delta) override;
+    std::optional<ClosedWeek> LastClosedWeek(const WeekSpan& week) override;
+    int ClaimPlaces(const WeekSpan& week, int weekNumber, std::array<bool, 3> places) override;
+    std::optional<BoardRow> FindPlayer(const std::string& deviceHash, const WeekSpan& week) override;
+
+private:
+    SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> writer,
+                std::chrono::milliseconds patience);
+
+    // A read connection of the pool, given back when the lease ends.
+    class ReadLease {
+    public:
+        ReadLease(SqliteStore& store, std::unique_ptr<SqliteConnection> connection)
+            : store_(store), connection_(std::move(connection)) {}
+        ReadLease(const ReadLease&) = delete;
+        ReadLease& operator=(const ReadLease&) = delete;
+        ~ReadLease();
+        SqliteConnection* get() { return connection_.get(); }
+
+    private:
+        SqliteStore& store_;
+        std::unique_ptr<SqliteConnection> connection_;
+    };
+    ReadLease LeaseReader();
+
+    // Takes the top three of every week before `week` that has scores and is not closed yet, and of the week
+    // just before it, so that the last closed week always exists. Runs inside the writer's transaction.
+    static bool CloseWeeks(SqliteConnection& db, const WeekSpan& week);
+    static std::optional<ClosedWeek> ReadClosedWeek(SqliteConnection& db, const char* sql, int64_t key);
+
+    std::filesystem::path file_;
+    std::chrono::milliseconds patience_;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> readers_;
+    // Last, so that it stops (and runs what is queued) before the readers close.
+    SqliteWriter writer_;
+};
