@@ -13,6 +13,8 @@
 #include "server/ProtocolPaths.h"
 #include "tests/engine/platform/TempFolder.h"
 
+using namespace server;
+
 namespace {
 
 constexpr int kConnections = 64;

@@ -11,6 +11,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb/stb_image_write.h>
+
+namespace server {
 #pragma GCC diagnostic pop
 
 namespace {
@@ -106,3 +108,5 @@ const std::string* AvatarPictures::Find(const std::string& fileName) const {
     auto it = pictures_.find(fileName);
     return it == pictures_.end() ? nullptr : &it->second;
 }
+
+}  // namespace server

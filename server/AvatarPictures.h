@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace server {
+
 class AvatarPictures {
 public:
     // The game shows at most 128 by 128 pixels of a picture.
@@ -27,3 +29,5 @@ public:
 private:
     std::map<std::string, std::string> pictures_;
 };
+
+}  // namespace server

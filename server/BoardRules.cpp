@@ -5,6 +5,8 @@
 #include "server/FormRules.h"
 #include "server/ProtocolPaths.h"
 
+namespace server {
+
 namespace {
 
 struct BoardAddress {
@@ -76,3 +78,5 @@ std::optional<BoardQuery> BoardRules::Accept(const std::string& path, const Requ
     }
     return std::nullopt;
 }
+
+}  // namespace server

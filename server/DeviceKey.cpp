@@ -10,6 +10,8 @@
 
 #include "engine/platform/ContentFile.h"
 
+namespace server {
+
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -100,3 +102,5 @@ std::string DeviceKey::Hash(std::string_view deviceId) const {
          deviceId.size(), digest, &length);
     return ToHex(digest, length);
 }
+
+}  // namespace server

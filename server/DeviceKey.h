@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace server {
+
 class DeviceKey {
 public:
     static constexpr const char* kFileName = "device-key";
@@ -22,3 +24,5 @@ public:
 private:
     std::array<uint8_t, 32> key_{};
 };
+
+}  // namespace server

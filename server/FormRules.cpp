@@ -1,6 +1,8 @@
 // Cleaning and strict reading of form values; nothing a client sends reaches a reply or the store unchecked.
 #include "server/FormRules.h"
 
+namespace server {
+
 namespace {
 
 // Length of the UTF-8 sequence that starts with `lead`, or 0 for a byte that cannot start one.
@@ -122,3 +124,5 @@ bool FormRules::IsDeviceId(std::string_view text) {
     }
     return true;
 }
+
+}  // namespace server

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace server {
+
 class FormRules {
 public:
     FormRules() = delete;
@@ -39,3 +41,5 @@ public:
     // and not "Null" (a device without an id).
     static bool IsDeviceId(std::string_view text);
 };
+
+}  // namespace server

@@ -5,6 +5,8 @@
 #include "server/FormRules.h"
 #include "server/ProtocolPaths.h"
 
+namespace server {
+
 namespace {
 
 std::string Field(const RequestForm& form, const char* name, const char* fallback) {
@@ -144,3 +146,5 @@ ProtocolReply GameProtocol::FriendScore(const std::string&, const RequestForm& f
     if (!row) return ProtocolReply::Text("null");
     return ProtocolReply::Text(row->name + ";" + std::to_string(row->score));
 }
+
+}  // namespace server

@@ -15,6 +15,8 @@
 #include "server/ServerClock.h"
 #include "server/TerrainPackageFile.h"
 
+namespace server {
+
 class GameProtocol {
 public:
     struct Parts {
@@ -65,3 +67,5 @@ private:
     std::shared_ptr<ServerClock> clock_;
     LikeLimiter likes_;
 };
+
+}  // namespace server

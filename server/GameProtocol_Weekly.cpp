@@ -3,6 +3,8 @@
 
 #include "server/FormRules.h"
 
+namespace server {
+
 namespace {
 
 // "a,b,c" split into exactly three parts, or nothing.
@@ -72,3 +74,5 @@ ProtocolReply GameProtocol::ReportToppers(const std::string&, const RequestForm&
         if (id != "-1" && !FormRules::ParseRowId(id)) return ProtocolReply::Empty();
     return ProtocolReply::Text("Done");
 }
+
+}  // namespace server

@@ -9,6 +9,8 @@
 #include "server/GameProtocol.h"
 #include "server/SqliteStore.h"
 
+namespace server {
+
 GameServer::GameServer(ServerSettings settings) : settings_(std::move(settings)) {
     if (!settings_.clock) settings_.clock = std::make_shared<ServerClock>();
 }
@@ -66,3 +68,5 @@ void GameServer::Stop() {
     protocol_.reset();
     port_ = 0;
 }
+
+}  // namespace server

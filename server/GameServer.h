@@ -11,6 +11,9 @@
 namespace httplib {
 class Server;
 }
+
+namespace server {
+
 class GameProtocol;
 
 class GameServer {
@@ -41,3 +44,5 @@ private:
     int port_ = 0;
     std::atomic<int> listenSocket_{-1};
 };
+
+}  // namespace server

@@ -10,6 +10,8 @@
 
 #include "server/GameProtocol.h"
 
+namespace server {
+
 namespace {
 
 // Set when a request's headers are read, so its log line can say how long the request took.
@@ -121,3 +123,5 @@ bool GameServer::Bind(const std::string& host, int port, std::string& error) {
     if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
     return true;
 }
+
+}  // namespace server

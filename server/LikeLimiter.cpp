@@ -1,6 +1,8 @@
 // Counting likes per address and minute.
 #include "server/LikeLimiter.h"
 
+namespace server {
+
 namespace {
 
 constexpr int64_t kMinute = 60;
@@ -28,3 +30,5 @@ void LikeLimiter::ForgetEnded(int64_t now) {
         else ++it;
     }
 }
+
+}  // namespace server

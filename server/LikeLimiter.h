@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+namespace server {
+
 class LikeLimiter {
 public:
     // The addresses remembered at once; when all are taken, windows that have ended are forgotten first, and a
@@ -28,3 +30,5 @@ private:
     std::mutex mutex_;
     std::unordered_map<std::string, Window> windows_;
 };
+
+}  // namespace server

@@ -6,6 +6,8 @@
 #include "engine/platform/ContentFile.h"
 #include "server/WeekSpan.h"
 
+namespace server {
+
 namespace {
 
 using nlohmann::json;
@@ -116,3 +118,5 @@ std::string MissionTable::ChallengeRecord(int64_t dayIndex) const {
     return JoinFields({Numbered('C', at + 1), WeekSpan::DayText(dayIndex), c.word, std::to_string(c.reward),
                        std::to_string(c.least) + "," + std::to_string(c.most)});
 }
+
+}  // namespace server

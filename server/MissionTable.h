@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 class MissionTable {
 public:
     // Reward kinds the game pays: coins, keys, hoverboards, head starts, score boosters, wheel spins, scratch cards.
@@ -39,3 +41,5 @@ private:
     std::vector<Mission> missions_;
     std::vector<Challenge> challenges_;
 };
+
+}  // namespace server

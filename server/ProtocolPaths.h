@@ -1,6 +1,8 @@
 // The addresses the game asks the server at, each under the server base.
 #pragma once
 
+namespace server {
+
 struct ProtocolPaths {
     static constexpr const char* kPostScore = "/Fernhollow/Skyvaulters/PostScoreTW.php";
     static constexpr const char* kPostDogeScore = "/Fernhollow/Skyvaulters/PostDCScoreTW.php";
@@ -19,3 +21,5 @@ struct ProtocolPaths {
     static constexpr const char* kPackages = "/Fernhollow/Skyvaulters/AssetBundles/";
     static constexpr const char* kAvatars = "/Fernhollow/Skyvaulters/Avatars/";
 };
+
+}  // namespace server

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace server {
+
 struct ProtocolReply {
     int status = 200;
     std::string text;
@@ -16,3 +18,5 @@ struct ProtocolReply {
     static ProtocolReply NotFound() { return {404, {}, nullptr}; }
     static ProtocolReply File(const std::string& bytes, const char* type) { return {200, {}, &bytes, type}; }
 };
+
+}  // namespace server

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+namespace server {
+
 struct RequestForm {
     std::map<std::string, std::string> fields;
     // False when some field came more than once.
@@ -19,3 +21,5 @@ struct RequestForm {
         return value && *value == expected;
     }
 };
+
+}  // namespace server

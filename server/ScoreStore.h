@@ -9,6 +9,8 @@
 
 #include "server/WeekSpan.h"
 
+namespace server {
+
 // One score post, already checked and cleaned; the device is known only by its keyed hash.
 struct ScorePost {
     std::string deviceHash;
@@ -71,3 +73,5 @@ public:
     // The row of a device, by its keyed hash.
     virtual std::optional<BoardRow> FindPlayer(const std::string& deviceHash, const WeekSpan& week) = 0;
 };
+
+}  // namespace server

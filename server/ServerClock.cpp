@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+namespace server {
+
 int64_t ServerClock::Now() const {
     const int64_t fixed = fixed_.load(std::memory_order_relaxed);
     if (fixed != kRunning) return fixed;
@@ -20,3 +22,5 @@ void ServerClock::Advance(int64_t seconds) {
 void ServerClock::Release() {
     fixed_.store(kRunning, std::memory_order_relaxed);
 }
+
+}  // namespace server

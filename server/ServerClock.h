@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 
+namespace server {
+
 class ServerClock {
 public:
     // Seconds since 1970-01-01 00:00 UTC.
@@ -19,3 +21,5 @@ private:
     static constexpr int64_t kRunning = INT64_MIN;
     std::atomic<int64_t> fixed_{kRunning};
 };
+
+}  // namespace server

@@ -9,6 +9,8 @@
 #include "server/GameServer.h"
 #include "server/ServerOptions.h"
 
+using namespace server;
+
 namespace {
 
 std::mutex logMutex;

@@ -1,6 +1,8 @@
 // Reading runner-server's flags.
 #include "server/ServerOptions.h"
 
+namespace server {
+
 namespace {
 
 bool ParseWhole(const std::string& text, int least, int most, int& out) {
@@ -70,3 +72,5 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
     }
     return o;
 }
+
+}  // namespace server

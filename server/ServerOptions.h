@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace server {
+
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 8765;
@@ -19,3 +21,5 @@ struct ServerOptions {
     static std::optional<ServerOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Help();
 };
+
+}  // namespace server

@@ -1,6 +1,8 @@
 // Where the server finds its content.
 #include "server/ServerSettings.h"
 
+namespace server {
+
 ServerSettings ServerSettings::ForContent(const engine::ContentRoot& content, std::filesystem::path dataDir) {
     ServerSettings settings;
     settings.dataDir = std::move(dataDir);
@@ -9,3 +11,5 @@ ServerSettings ServerSettings::ForContent(const engine::ContentRoot& content, st
     settings.packageFile = content.generated / "terrain" / "terrainsdata.json";
     return settings;
 }
+
+}  // namespace server

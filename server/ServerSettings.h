@@ -10,6 +10,8 @@
 #include "engine/platform/ContentRoot.h"
 #include "server/ServerClock.h"
 
+namespace server {
+
 struct ServerSettings {
     // The store and the device key live here.
     std::filesystem::path dataDir;
@@ -32,3 +34,5 @@ struct ServerSettings {
     // The files of a content folder: server/missions.json and heroes/hero.json authored, the terrain package built.
     static ServerSettings ForContent(const engine::ContentRoot& content, std::filesystem::path dataDir);
 };
+
+}  // namespace server

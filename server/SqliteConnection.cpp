@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+namespace server {
+
 namespace {
 
 // A statement waits this long for another connection's lock before it gives up.
@@ -78,3 +80,5 @@ int64_t SqliteConnection::Changes() const {
 std::string SqliteConnection::LastError() const {
     return sqlite3_errmsg(db_);
 }
+
+}  // namespace server

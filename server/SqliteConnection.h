@@ -11,6 +11,9 @@
 
 struct sqlite3;
 
+namespace server {
+
+
 class SqliteConnection {
 public:
     // Opens (and for the writer creates) the file; the writer also sets WAL mode and full syncing, so that a
@@ -33,3 +36,5 @@ private:
     sqlite3* db_;
     std::unordered_map<const char*, struct sqlite3_stmt*> statements_;
 };
+
+}  // namespace server

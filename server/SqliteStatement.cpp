@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+namespace server {
+
 SqliteStatement::~SqliteStatement() {
     if (!statement_) return;
     sqlite3_reset(statement_);
@@ -47,3 +49,5 @@ std::string SqliteStatement::Text(int column) const {
     if (!text) return {};
     return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
 }
+
+}  // namespace server

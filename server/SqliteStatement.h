@@ -7,6 +7,9 @@
 
 struct sqlite3_stmt;
 
+namespace server {
+
+
 class SqliteStatement {
 public:
     // Borrows a statement of a connection's cache; a null one fails every step.
@@ -30,3 +33,5 @@ private:
     sqlite3_stmt* statement_;
     bool failed_ = false;
 };
+
+}  // namespace server

@@ -3,6 +3,8 @@
 
 #include <limits>
 
+namespace server {
+
 namespace {
 
 constexpr const char* kSchema = R"(
@@ -181,3 +183,5 @@ bool SqliteStore::ChangeLikes(int64_t rowId, int delta) {
         },
         patience_);
 }
+
+}  // namespace server

@@ -11,6 +11,8 @@
 #include "server/ScoreStore.h"
 #include "server/SqliteWriter.h"
 
+namespace server {
+
 class SqliteStore : public ScoreStore {
 public:
     // Opens or creates the store file; null with a one-line error when it cannot be used.
@@ -56,3 +58,5 @@ private:
     // Last, so that it stops (and runs what is queued) before the readers close.
     SqliteWriter writer_;
 };
+
+}  // namespace server

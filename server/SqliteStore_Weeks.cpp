@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace server {
+
 namespace {
 
 constexpr const char* kLastClosed = "SELECT coalesce(max(week_index), -1) FROM closed_weeks";
@@ -106,3 +108,5 @@ int SqliteStore::ClaimPlaces(const WeekSpan& week, int weekNumber, std::array<bo
         patience_);
     return ok ? *changed : 0;
 }
+
+}  // namespace server

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace server {
+
 SqliteWriter::SqliteWriter(std::unique_ptr<SqliteConnection> connection)
     : connection_(std::move(connection)), thread_([this] { Loop(); }) {}
 
@@ -68,3 +70,5 @@ void SqliteWriter::RunBatch(std::deque<Pending>& batch) {
     }
     for (size_t i = 0; i < batch.size(); ++i) batch[i].done.set_value(results[i]);
 }
+
+}  // namespace server

@@ -12,6 +12,8 @@
 
 #include "server/SqliteConnection.h"
 
+namespace server {
+
 class SqliteWriter {
 public:
     // A job changes the store through the writer's connection; false undoes its changes (and only its own).
@@ -46,3 +48,5 @@ private:
     bool stopping_ = false;
     std::thread thread_;
 };
+
+}  // namespace server

@@ -5,6 +5,8 @@
 
 #include "engine/platform/ContentFile.h"
 
+namespace server {
+
 std::optional<TerrainPackageFile> TerrainPackageFile::Load(const std::filesystem::path& file, std::string& error) {
     TerrainPackageFile package;
     if (!engine::ContentFile::Read(file, kMaxBytes, package.bytes_, error)) return std::nullopt;
@@ -23,3 +25,5 @@ std::optional<TerrainPackageFile> TerrainPackageFile::Load(const std::filesystem
 bool TerrainPackageFile::IsPackagePath(const std::string& relative) {
     return relative == std::string("Android/") + kPackageName || relative == std::string("StandaloneWindows/") + kPackageName;
 }
+
+}  // namespace server

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace server {
+
 class TerrainPackageFile {
 public:
     // The game refuses packages above 16 MB, so the server never holds a bigger one.
@@ -25,3 +27,5 @@ private:
     int version_ = 0;
     std::string bytes_;
 };
+
+}  // namespace server

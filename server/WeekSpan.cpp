@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+namespace server {
+
 namespace {
 
 constexpr int64_t kDay = 86400;
@@ -58,3 +60,5 @@ std::string WeekSpan::DayText(int64_t dayIndex) {
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
+
+}  // namespace server

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace server {
+
 struct WeekSpan {
     // Weeks counted from the one that began on Monday 1969-12-29; one number per week for the store.
     int64_t index = 0;
@@ -21,3 +23,5 @@ struct WeekSpan {
     // A day as "YYYY-MM-DD".
     static std::string DayText(int64_t dayIndex);
 };
+
+}  // namespace server

@@ -1,6 +1,7 @@
 // Routines as C++20 coroutines: a component's long-running operation that waits across frames.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -88,6 +89,15 @@ inline RoutineAwait WaitUntil(std::function<bool()> condition) {
 // Waits for a routine started elsewhere (see RoutineScheduler::DoneFlag).
 inline RoutineAwait WaitDone(std::shared_ptr<bool> done) {
     return {RoutineWait{RoutineWait::Kind::Child, 0, {}, std::move(done)}};
+}
+// Waits for work that reports its own end, such as an HTTP request (engine/platform/HttpRequest.h); the wait keeps
+// the work alive until the routine moves on.
+template <class Work>
+    requires requires(const Work& work) {
+        { work.done() } -> std::convertible_to<bool>;
+    }
+RoutineAwait WaitFor(std::shared_ptr<Work> work) {
+    return WaitUntil([work = std::move(work)] { return !work || work->done(); });
 }
 
 }  // namespace engine

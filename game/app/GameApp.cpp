@@ -119,7 +119,7 @@ GameApp::~GameApp() {
 void GameApp::RegisterScenes() {
     engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
     engine_->RegisterScene(MainGameScene::kSceneName, [this](engine::Engine& e) {
-        sceneError_ = MainGameScene::BuildScene(e, content_, options_.autoplay);
+        sceneError_ = MainGameScene::BuildScene(e, content_, options_.autoplay, !options_.offline);
     });
     for (const TestScene& t : TestScenes())
         engine_->RegisterScene(t.name, [this, build = t.build](engine::Engine& e) { sceneError_ = build(e, content_); });
@@ -142,10 +142,10 @@ void GameApp::ConnectServer() {
         return;
     }
     if (!contentError_.empty()) return;
-    ServerSettings settings = ServerSettings::ForContent(content_.root(), DataDirectory() / "server");
+    server::ServerSettings settings = server::ServerSettings::ForContent(content_.root(), DataDirectory() / "server");
     // one player's requests: a few at once, each connection kept by one thread
     settings.threads = 8;
-    localServer_ = std::make_unique<GameServer>(std::move(settings));
+    localServer_ = std::make_unique<server::GameServer>(std::move(settings));
     std::string error, note;
     if (!localServer_->Start("127.0.0.1", 0, error, &note)) {
         engine_->log().Info("server: cannot start the local game server (" + error + "); playing without one");

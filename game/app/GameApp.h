@@ -13,7 +13,9 @@ namespace engine {
 class Engine;
 class Renderer;
 }
+namespace server {
 class GameServer;
+}
 
 class GameApp {
 public:
@@ -58,5 +60,5 @@ private:
     // Set by a scene whose content was refused: the run stops with it.
     std::string sceneError_;
     // Last, so that it stops before anything else of the program goes.
-    std::unique_ptr<GameServer> localServer_;
+    std::unique_ptr<server::GameServer> localServer_;
 };

@@ -8,6 +8,7 @@
 #include "game/bot/AutoPlayer.h"
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
+#include "game/online/OnlineRoles.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
@@ -20,7 +21,8 @@
 #include "game/world/TerrainController.h"
 #include "game/world/WorldScene.h"
 
-MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentPaths& content, bool autoplay) {
+MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentPaths& content, bool autoplay,
+                                          bool online) {
     // the chunks' colliders join the physics world as they are built, so it comes first
     if (!engine.GetSystem<engine::PhysicsWorld>()) engine.AddSystem<engine::PhysicsWorld>();
     const WorldScene::Parts world = WorldScene::Build(engine, content.Terrain());
@@ -58,6 +60,8 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
 
     parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
     parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
+    // the rivals, the week's leader and the weekly reward are fetched at each run start
+    if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
 
     if (autoplay) {
         parts.bot = mainGame->AddComponent<AutoPlayer>();
@@ -74,8 +78,9 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     return parts;
 }
 
-std::string MainGameScene::BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay) {
-    return Build(engine, content, autoplay).refused;
+std::string MainGameScene::BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay,
+                                      bool online) {
+    return Build(engine, content, autoplay, online).refused;
 }
 
 namespace {

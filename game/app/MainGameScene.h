@@ -39,9 +39,10 @@ public:
 
     // Builds the scene from the run's content (terrain, hero and clips), with the built-in bot playing when
     // asked, and starts a run. On a refused file logs why and returns empty parts with `refused` set.
-    static Parts Build(engine::Engine& engine, const ContentPaths& content, bool autoplay);
+    // Online, the scene talks to the game server the record's addresses point at.
+    static Parts Build(engine::Engine& engine, const ContentPaths& content, bool autoplay, bool online);
     // The scene as the program loads it; returns why its content was refused, or nothing.
-    static std::string BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay);
+    static std::string BuildScene(engine::Engine& engine, const ContentPaths& content, bool autoplay, bool online);
     // World units run in the scene's current run, and the runs that ended in a crash; 0 without the scene.
     static float DistanceRun();
     static int Crashes();

@@ -13,6 +13,8 @@
 
 namespace servertest {
 
+using namespace server;
+
 // Wednesday 2024-06-05 12:00 UTC, in ISO week 23, which ends 4.5 days later.
 constexpr int64_t kWednesdayNoon = 1717588800;
 constexpr int64_t kDay = 86400;

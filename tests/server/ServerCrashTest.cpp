@@ -15,6 +15,8 @@
 
 #include "tests/server/LocalServer.h"
 
+using namespace server;
+
 extern char** environ;
 
 namespace {

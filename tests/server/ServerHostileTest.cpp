@@ -7,6 +7,8 @@
 #include "server/FormRules.h"
 #include "tests/server/LocalServer.h"
 
+using namespace server;
+
 namespace {
 
 using servertest::kDay;

@@ -12,6 +12,8 @@
 #include "server/ServerOptions.h"
 #include "tests/server/LocalServer.h"
 
+using namespace server;
+
 namespace {
 
 TEST(ServerOptions, TakesItsFlagsAndRefusesBadOnesWithOneLine) {

@@ -25,7 +25,7 @@ struct GameScene : gametest::HeadlessGame {
     MainGameScene::Parts parts;
 
     GameScene() : HeadlessGame({540.0f, 960.0f}) {
-        parts = MainGameScene::Build(*engine, BuildContent(), false);
+        parts = MainGameScene::Build(*engine, BuildContent(), false, false);
     }
     HeroController& hero() const { return *parts.controller; }
     glm::vec3 HeroAt() const { return parts.hero->transform().position(); }
