@@ -295,9 +295,12 @@ const char* RunResult() {
 
 std::string GameApp::SummaryLine() const {
     char line[256];
-    std::snprintf(line, sizeof line, "summary: frames=%llu seconds=%.2f score=%d coins=%d distance=%.1f crashes=%d result=%s",
+    std::snprintf(line, sizeof line,
+                  "summary: frames=%llu seconds=%.2f score=%d coins=%d distance=%.1f crashes=%d runs=%d "
+                  "first_run_s=%.2f result=%s",
                   static_cast<unsigned long long>(engine_->time().frameCount), engine_->time().time,
                   static_cast<int>(Modules::scorePlayer), Modules::coinPlayer,
-                  static_cast<double>(MainGameScene::DistanceRun()), MainGameScene::Crashes(), RunResult());
+                  static_cast<double>(MainGameScene::DistanceRun()), MainGameScene::Crashes(), MainGameScene::Runs(),
+                  MainGameScene::FirstRunSeconds(), RunResult());
     return line;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/app/RunTally.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
@@ -51,6 +52,8 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     engine::GameObject* pageCamera = engine.CreateObject("MainCamera", mainGame);
     parts.page = pageCamera->AddComponent<PageMainGame>();
     Modules::containMainGame = mainGame;
+    // before the first run starts, so that it is counted
+    mainGame->AddComponent<RunTally>();
 
     // the stream's camera becomes the run camera
     engine::GameObject& cameraObject = parts.stream->gameObject();
@@ -101,4 +104,16 @@ float MainGameScene::DistanceRun() {
 int MainGameScene::Crashes() {
     const MainGameRun* run = SceneRun();
     return run ? run->crashes : 0;
+}
+
+int MainGameScene::Runs() {
+    const engine::GameObject* root = Modules::containMainGame.Get();
+    const RunTally* tally = root ? root->GetComponent<RunTally>() : nullptr;
+    return tally ? tally->runs : 0;
+}
+
+double MainGameScene::FirstRunSeconds() {
+    const engine::GameObject* root = Modules::containMainGame.Get();
+    const RunTally* tally = root ? root->GetComponent<RunTally>() : nullptr;
+    return tally ? tally->FirstRunSeconds() : 0.0;
 }
