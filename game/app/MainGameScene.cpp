@@ -52,6 +52,7 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     HeroFigure::Build(engine, *parts.hero, *parts.controller);
     // the power-ups the hero wears, the sky items of its flights and the pickup effects
     parts.controller->myJetpack = powerUps.Build(engine);
+    PowerUpModels::DressPickups(engine, parts.pool->gameObject());
     parts.controller->boneTrap = parts.hero->FindDescendant("Figure");
     PickupPools::Build(engine, parts.stream);
     PickupPools::BuildSpeedLines(engine, *parts.hero);

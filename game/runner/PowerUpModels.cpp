@@ -9,6 +9,7 @@
 #include "game/core/Modules.h"
 #include "game/runner/FigureKit.h"
 #include "game/runner/JetpackController.h"
+#include "game/world/ItemInformation.h"
 
 namespace {
 
@@ -229,6 +230,67 @@ void PowerUpModels::BuildLook(engine::Engine& engine, GameObject& parent, TypeIt
             kit.Block(p, "Deck", kit.Colour("Board", 0xff4fa3), glm::vec3(0.0f), {0.55f, 0.1f, 1.3f});
             break;
         case TypeItems::boomTNT: BoxLook(kit, p, "TNT", 0xd62828, 0x2b2b2b); break;
+        case TypeItems::secretBox: BoxLook(kit, p, "SecretBox", 0x2b2b45, 0x2ee89a); break;
+        case TypeItems::scoreBooster: {
+            engine::Material* purple = kit.Colour("Booster", 0xb05cff);
+            kit.Cylinder(p, "Can", purple, glm::vec3(0.0f), {0.6f, 0.8f, 0.6f});
+            kit.Block(p, "Bolt", kit.Colour("BoosterBolt", 0xffe14a), {0.0f, 0.0f, 0.31f}, {0.16f, 0.55f, 0.05f})
+                ->transform().SetLocalEulerAngles({0.0f, 0.0f, 20.0f});
+            break;
+        }
+        case TypeItems::headStart:
+            JetpackLook(kit, p);
+            kit.Block(p, "Stripe", kit.Colour("HeadStart", 0x3aa0ff), {0.0f, 0.25f, 0.16f}, {0.72f, 0.14f, 0.04f});
+            break;
+        case TypeItems::spinWheel: {
+            engine::Material* green = kit.Colour("Wheel", 0x2ee89a);
+            GameObject* disc = kit.Cylinder(p, "Wheel", green, glm::vec3(0.0f), {0.95f, 0.1f, 0.95f});
+            disc->transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+            for (float a : {0.0f, 60.0f, 120.0f})
+                kit.Block(p, "Spoke", kit.Colour("WheelSpoke", 0xffffff), {0.0f, 0.0f, 0.06f}, {0.9f, 0.07f, 0.03f})
+                    ->transform().SetLocalEulerAngles({0.0f, 0.0f, a});
+            break;
+        }
+        case TypeItems::blueArrow: {
+            engine::Material* blue = kit.Colour("Arrow", 0x3aa0ff);
+            kit.Block(p, "Left", blue, {-0.22f, 0.0f, 0.0f}, {0.18f, 0.1f, 0.8f})->transform().SetLocalEulerAngles({0, -35, 0});
+            kit.Block(p, "Right", blue, {0.22f, 0.0f, 0.0f}, {0.18f, 0.1f, 0.8f})->transform().SetLocalEulerAngles({0, 35, 0});
+            break;
+        }
+        case TypeItems::balloon:
+            kit.Sphere(p, "Envelope", kit.Colour("Balloon", 0xe8283c), {0.0f, 0.3f, 0.0f}, {0.9f, 1.05f, 0.9f});
+            kit.Block(p, "Basket", kit.Colour("Basket", 0x9b6a3c), {0.0f, -0.45f, 0.0f}, {0.32f, 0.24f, 0.32f});
+            break;
         default: BoxLook(kit, p, "Pickup", 0xff8c1a, 0xffffff); break;
+    }
+}
+
+void PowerUpModels::DressPickups(engine::Engine& engine, GameObject& root) {
+    std::vector<ItemInformation*> items;
+    root.GetComponentsInChildren<ItemInformation>(items, true);
+    for (ItemInformation* item : items) {
+        const TypeItems kind = item->typeItem;
+        float size = 0.0f;
+        switch (kind) {
+            case TypeItems::key: case TypeItems::sneaker: case TypeItems::magnet: case TypeItems::jetpack:
+            case TypeItems::xpoint: case TypeItems::hoverboard: case TypeItems::scoreBooster: case TypeItems::headStart:
+            case TypeItems::mysteryBox: case TypeItems::hoverbike: case TypeItems::jetball: case TypeItems::doubleCoin:
+            case TypeItems::spinWheel: case TypeItems::secretBox: case TypeItems::blueArrow:
+                size = 1.6f;
+                break;
+            case TypeItems::boomTNT: size = 1.8f; break;
+            case TypeItems::balloon: size = 2.6f; break;
+            default: break;
+        }
+        GameObject& object = item->gameObject();
+        GameObject* authored = object.FindChild("Model");
+        if (size == 0.0f || !authored) continue;
+        GameObject* look = engine.CreateObject("Model", &object);
+        look->transform().SetLocalPosition(authored->transform().localPosition());
+        look->transform().SetLocalScale(glm::vec3(size));
+        BuildLook(engine, *look, kind);
+        engine.Destroy(authored);
+        // the item spins its shown model and turns it back at each pickup
+        item->meshShow = look;
     }
 }

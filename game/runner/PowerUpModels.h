@@ -35,6 +35,8 @@ public:
     void AddPull(engine::GameObject& model, TypeMagnet kind) const;
     // Builds the pickup look of an item kind (a readable low-poly model about one unit across) under parent.
     static void BuildLook(engine::Engine& engine, engine::GameObject& parent, TypeItems kind);
+    // Gives every pickup under root (the chunk pool) its readable look in place of the chunk's plain shape.
+    static void DressPickups(engine::Engine& engine, engine::GameObject& root);
 
 private:
     std::map<std::string, std::vector<SetupItemBody>> placements_;
