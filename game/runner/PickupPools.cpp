@@ -9,9 +9,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderWorld.h"
 #include "game/core/Modules.h"
+#include "game/runner/CheckUsingDouble.h"
 #include "game/runner/PowerUpModels.h"
 #include "game/world/HighItemsController.h"
+#include "game/world/DestroyParticle.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/PlayParticle.h"
 #include "game/world/TerrainController.h"
 
 namespace {
@@ -39,14 +42,16 @@ GameObject* SkyPickup(engine::Engine& engine, GameObject* holder, TypeItems kind
     item->heightItem = true;
     GameObject* look = engine.CreateObject("Model", object);
     PowerUpModels::BuildLook(engine, *look, kind);
+    if (kind == TypeItems::coin) object->AddComponent<CheckUsingDouble>();
     object->SetActive(false);
     return object;
 }
 
 // A one-shot burst of particles; busy while its particles fly.
 GameObject* Burst(engine::Engine& engine, GameObject* holder, const char* name, engine::Material* material, int count,
-                  float speed, float size, float lifetime) {
+                  float speed, float size, float lifetime, const char* sound) {
     GameObject* object = engine.CreateObject(name, holder);
+    object->AddComponent<PlayParticle>()->audioPlay = sound;
     auto* particles = object->AddComponent<engine::ParticleSystem>();
     particles->SetMaterial(material);
     engine::ParticleSettings& s = particles->settings;
@@ -84,13 +89,19 @@ HighItemsController& PickupPools::Build(engine::Engine& engine, TerrainControlle
     engine::Material* white = EffectMaterial(engine, "Effects/Spark", {1.0f, 1.0f, 0.9f, 1.0f});
     engine::Material* fire = EffectMaterial(engine, "Effects/Fire", {1.0f, 0.45f, 0.1f, 1.0f});
     for (int i = 0; i < kCoinSparkles; ++i)
-        sky->listParCoins.emplace_back(Burst(engine, effects, "CoinSparkle", white, 6, 1.5f, 0.25f, 0.35f));
+        sky->listParCoins.emplace_back(Burst(engine, effects, "CoinSparkle", white, 6, 1.5f, 0.25f, 0.35f, ""));
     for (int i = 0; i < kEatCoins; ++i)
-        sky->listParEatCoins.emplace_back(Burst(engine, effects, "EatCoin", gold, 10, 4.0f, 0.3f, 0.4f));
+        sky->listParEatCoins.emplace_back(Burst(engine, effects, "EatCoin", gold, 10, 4.0f, 0.3f, 0.4f, "coin"));
     for (int i = 0; i < kEatItems; ++i)
-        sky->listParEatItems.emplace_back(Burst(engine, effects, "EatItem", white, 24, 6.0f, 0.4f, 0.6f));
+        sky->listParEatItems.emplace_back(Burst(engine, effects, "EatItem", white, 24, 6.0f, 0.4f, 0.6f, "powerup_start"));
     for (int i = 0; i < kBooms; ++i)
-        sky->listParBoom.emplace_back(Burst(engine, effects, "Boom", fire, 40, 9.0f, 0.7f, 0.7f));
+        sky->listParBoom.emplace_back(Burst(engine, effects, "Boom", fire, 40, 9.0f, 0.7f, 0.7f, "crash"));
+    // the splash of a fall into the temple's water: a copy per splash that lives its spray out
+    GameObject* splash = Burst(engine, effects, "WaterSplash", EffectMaterial(engine, "Effects/Foam", {0.8f, 0.95f, 1.0f, 1.0f}),
+                               30, 7.0f, 0.5f, 0.8f, "");
+    splash->AddComponent<DestroyParticle>();
+    splash->GetComponent<engine::ParticleSystem>()->settings.playOnAwake = true;
+    Modules::parWaterDown = splash;
     return *sky;
 }
 

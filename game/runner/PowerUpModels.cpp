@@ -8,6 +8,8 @@
 #include "engine/render/Material.h"
 #include "game/core/Modules.h"
 #include "game/runner/FigureKit.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/runner/CheckUsingDouble.h"
 #include "game/runner/JetpackController.h"
 #include "game/world/ItemInformation.h"
 
@@ -265,11 +267,32 @@ void PowerUpModels::BuildLook(engine::Engine& engine, GameObject& parent, TypeIt
     }
 }
 
+void PowerUpModels::DressCoin(const FigureKit& kit, ItemInformation& coin) {
+    GameObject& object = coin.gameObject();
+    // a row is a coin item too, whose children are the coins
+    const GameObject* model = object.FindChild("Model");
+    const auto* look = model ? model->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!look) return;
+    if (!Modules::mesCoinNormal) {
+        Modules::mesCoinNormal = look->mesh();
+        Modules::matCoinNormal = look->sharedMaterial();
+        // the double look: the same disc in a hot red gold
+        Modules::mesCoinDouble = look->mesh();
+        Modules::matCoinDouble = kit.Colour("CoinDouble", 0xff5a2a);
+    }
+    object.AddComponent<CheckUsingDouble>();
+}
+
 void PowerUpModels::DressPickups(engine::Engine& engine, GameObject& root) {
     std::vector<ItemInformation*> items;
     root.GetComponentsInChildren<ItemInformation>(items, true);
+    const FigureKit kit(engine, "PowerUps");
     for (ItemInformation* item : items) {
         const TypeItems kind = item->typeItem;
+        if (kind == TypeItems::coin) {
+            DressCoin(kit, *item);
+            continue;
+        }
         float size = 0.0f;
         switch (kind) {
             case TypeItems::key: case TypeItems::sneaker: case TypeItems::magnet: case TypeItems::jetpack:

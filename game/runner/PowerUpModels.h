@@ -16,6 +16,9 @@ class Engine;
 class GameObject;
 }
 
+class FigureKit;
+class ItemInformation;
+
 class PowerUpModels {
 public:
     // A coin pull's tuning as the content gives it.
@@ -35,10 +38,13 @@ public:
     void AddPull(engine::GameObject& model, TypeMagnet kind) const;
     // Builds the pickup look of an item kind (a readable low-poly model about one unit across) under parent.
     static void BuildLook(engine::Engine& engine, engine::GameObject& parent, TypeItems kind);
-    // Gives every pickup under root (the chunk pool) its readable look in place of the chunk's plain shape.
+    // Gives every pickup under root (the chunk pool) its readable look in place of the chunk's plain shape, and
+    // every coin its double-coin look.
     static void DressPickups(engine::Engine& engine, engine::GameObject& root);
 
 private:
+    // A coin of the track takes its double-coin look while double coins run.
+    static void DressCoin(const FigureKit& kit, ItemInformation& coin);
     std::map<std::string, std::vector<SetupItemBody>> placements_;
     Pull pulls_[3];
 };
