@@ -14,7 +14,14 @@ const engine::FieldTable<ChangeLightCar>& ChangeLightCar::Fields() {
     return table;
 }
 
+void ChangeLightCar::Start() {
+    started_ = true;
+    OnEnable();
+}
+
 void ChangeLightCar::OnEnable() {
+    if (!started_) return;
+    CancelInvoke("ChangeLight");
     InvokeRepeating("ChangeLight", timeBlink, timeBlink, [this] { ChangeLight(); });
 }
 

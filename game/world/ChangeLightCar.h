@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 #include "game/world/WorldRefs.h"
 
 class ChangeLightCar : public engine::ComponentOf<ChangeLightCar> {
@@ -14,7 +15,12 @@ public:
     ObjectRef meshA;
     ObjectRef meshB;
 
+    // Its fields are set after it is added: it starts blinking at Start, and again each time it is shown.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void ChangeLight();
+
+private:
+    engine::NotCopied<bool> started_;
 };

@@ -17,7 +17,13 @@ const engine::FieldTable<ChangeLightFence>& ChangeLightFence::Fields() {
     return table;
 }
 
+void ChangeLightFence::Start() {
+    started_ = true;
+    OnEnable();
+}
+
 void ChangeLightFence::OnEnable() {
+    if (!started_) return;
     light = Light::red;
     ShowLight();
     ScheduleNext();
@@ -38,6 +44,7 @@ void ChangeLightFence::NextLight() {
 }
 
 void ChangeLightFence::ScheduleNext() {
+    CancelInvoke("NextLight");
     const float lo = std::min(timeChange.x, timeChange.y), hi = std::max(timeChange.x, timeChange.y);
     Invoke("NextLight", engine().random().Range(lo, hi), [this] { NextLight(); });
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTable.h"
+#include "engine/core/NotCopied.h"
 
 class ChangeLightFence : public engine::ComponentOf<ChangeLightFence> {
 public:
@@ -21,12 +22,15 @@ public:
     bool lightYellow = false;
     Light light = Light::red;
 
+    // Its fields are set after it is added: it starts blinking at Start, and again each time it is shown.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     // Moves to the next light and schedules the one after it.
     void NextLight();
 
 private:
+    engine::NotCopied<bool> started_;
     void ShowLight();
     void ScheduleNext();
 };

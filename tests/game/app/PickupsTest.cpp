@@ -8,12 +8,15 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/app/MainGameScene.h"
 #include "game/core/Modules.h"
+#include "game/runner/CheckUsingDouble.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/MoveToMagnet.h"
 #include "game/runner/PowerUpEnds.h"
+#include "game/world/CreatePoolTerrains.h"
 #include "game/world/HighItemsController.h"
 #include "game/world/ItemInformation.h"
 #include "tests/support/BuildContent.h"
@@ -378,3 +381,19 @@ TEST(Pickups, AFlightLaysLinesOfSkyCoinsAheadAndTheyGoWhenItEnds) {
 }
 
 }  // namespace
+
+TEST(Pickups, DoubleCoinsGiveEveryShownCoinTheDoubleLookUntilTheyEnd) {
+    PickupScene scene;
+    ASSERT_TRUE(Modules::matCoinDouble);
+    // a coin of a chunk on the track: hidden ones change when they are shown again
+    const auto* coin = scene.parts.pool->gameObject().GetComponentInChildren<CheckUsingDouble>();
+    ASSERT_NE(coin, nullptr);
+    const auto* look = coin->gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    scene.hero().RunFunctionItem(TypeItems::doubleCoin, 0.0f);
+    EXPECT_TRUE(scene.panels.Shown(TypeItems::doubleCoin));
+    scene.engine->StepFrames(2);
+    EXPECT_EQ(look->sharedMaterial(), Modules::matCoinDouble.Get());
+    scene.hero().RemoveDoubleCoinItem();
+    scene.engine->StepFrames(2);
+    EXPECT_EQ(look->sharedMaterial(), Modules::matCoinNormal.Get());
+}
