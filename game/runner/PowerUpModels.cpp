@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/runner/CheckUsingDouble.h"
 #include "game/runner/JetpackController.h"
+#include "game/runner/TurnOffJectpackEffect.h"
 #include "game/world/ItemInformation.h"
 
 namespace {
@@ -193,6 +194,10 @@ GameObject* PowerUpModels::Build(engine::Engine& engine) {
     GameObject* rocket = make("Rocket");
     JetpackLook(kit, rocket);
     rocket->AddComponent<JetpackController>();
+    // on a gear page the jetpack stands without its flames
+    auto* effects = rocket->AddComponent<TurnOffJectpackEffect>();
+    for (size_t i = 0; i < rocket->childCount(); ++i)
+        if (GameObject* part = rocket->GetChild(i); part->name() == "Flame") effects->listEffect.emplace_back(part);
     GameObject* cable = make("Cable");
     CableLook(kit, cable);
     GameObject* ball = make("JetBall");
