@@ -67,6 +67,7 @@ void HeroController::OnTriggerEnter(engine::Collider& other) {
             GameObject* carried = engine().Instantiate(touched, nullptr);
             carried->SetParent(&gameObject(), true);
             carried->transform().SetPosition(at);
+            carried->transform().SetRotation(touched.transform().rotation());
             if (auto* collider = carried->GetComponent<engine::Collider>()) collider->SetEnabled(false);
             if (auto* copyItem = carried->GetComponent<ItemInformation>()) copyItem->SetEnabled(false);
             myHotAirBalloon = carried;
@@ -102,9 +103,9 @@ void HeroController::OnTriggerEnter(engine::Collider& other) {
         case TypeItems::startBridge: Modules::underBridge = true; return;
         case TypeItems::endBridge: Modules::underBridge = false; return;
         case TypeItems::endBag:
-            engine().log().Info("thuc hien thuong sau khi giao hang thanh cong");
             // the marker pays only for a bag carried to it
             if (useBag) {
+                engine().log().Info("thuc hien thuong sau khi giao hang thanh cong");
                 SetDoneBag();
                 if (auto* rewards = Require<RewardRoutine>())
                     rewards->BonusMissionsChallenge(0, engine().random().Range(200, 500));
@@ -160,10 +161,10 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             if (!Modules::usePower) {
                 AttachModel(Modules::itemShoeLeft, "ShoeLeft");
                 AttachModel(Modules::itemShoeRight, "ShoeRight");
+                Modules::usePower = true;
+                // the run loop takes its sneaker clip
+                if (typeAniRun == TypeAniRun::runNormal || typeAniRun == TypeAniRun::runMagnet) PlayRunClip();
             }
-            Modules::usePower = true;
-            // the run loop takes its sneaker clip
-            if (typeAniRun == TypeAniRun::runNormal || typeAniRun == TypeAniRun::runMagnet) PlayRunClip();
             StartTimer(TypeItems::sneaker, 1);
             break;
         case TypeItems::magnet:

@@ -397,3 +397,72 @@ TEST(Pickups, DoubleCoinsGiveEveryShownCoinTheDoubleLookUntilTheyEnd) {
     scene.engine->StepFrames(2);
     EXPECT_EQ(look->sharedMaterial(), Modules::matCoinNormal.Get());
 }
+
+namespace {
+
+// A pickup as a chunk carries it: a trigger volume with its item and its look as the first child.
+GameObject* Pickup(PickupScene& scene, TypeItems kind, glm::vec3 at) {
+    GameObject* pickup = scene.Coin(at);
+    pickup->GetComponent<ItemInformation>()->typeItem = kind;
+    return pickup;
+}
+
+}  // namespace
+
+TEST(Pickups, TheTriggerStepHidesWhatIsTakenButLeavesTheTrampolineStanding) {
+    struct Case {
+        TypeItems kind;
+        bool staysShown;
+    };
+    for (const Case& c : {Case{TypeItems::magnet, false}, Case{TypeItems::key, false}, Case{TypeItems::trampoline, true}}) {
+        PickupScene scene;
+        GameObject* pickup = Pickup(scene, c.kind, scene.HeroAt() + glm::vec3(0.0f, 1.5f, 0.0f));
+        scene.engine->StepFrames(3);
+        EXPECT_EQ(pickup->activeSelf(), c.staysShown) << static_cast<int>(c.kind);
+    }
+    PickupScene scene;
+    Pickup(scene, TypeItems::magnet, scene.HeroAt() + glm::vec3(0.0f, 1.5f, 0.0f));
+    scene.engine->StepFrames(3);
+    EXPECT_TRUE(Modules::useMagnet);
+    EXPECT_EQ(scene.Models("Magnet"), 1);
+    // outside the play state a touch does nothing
+    Modules::statusGame = StatusGame::pause;
+    GameObject* key = Pickup(scene, TypeItems::key, scene.HeroAt() + glm::vec3(0.0f, 1.5f, 0.0f));
+    scene.engine->StepFrames(3);
+    EXPECT_TRUE(key->activeSelf());
+}
+
+TEST(Pickups, ABalloonIsCarriedByTheHeroAndStartsTheRide) {
+    PickupScene scene;
+    gametest::RecordingBalloon balloon;
+    scene.engine->roles().Provide<BalloonRide>(balloon);
+    GameObject* pickup = Pickup(scene, TypeItems::balloon, scene.HeroAt() + glm::vec3(0.0f, 1.5f, 0.0f));
+    scene.engine->StepFrames(3);
+    EXPECT_FALSE(pickup->activeSelf());
+    GameObject* carried = scene.hero().myHotAirBalloon.Get();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->parent(), scene.parts.hero);
+    EXPECT_FALSE(carried->GetComponent<engine::SphereCollider>()->enabled());
+    EXPECT_EQ(balloon.starts.size(), 1u);
+}
+
+TEST(Pickups, TheEndOfADeliveryRoutePaysOnlyForACarriedBag) {
+    for (bool carried : {false, true}) {
+        PickupScene scene;
+        gametest::RecordingBag bag;
+        scene.engine->roles().Provide<DeliveryBag>(bag);
+        scene.hero().useBag = carried;
+        GameObject* marker = Pickup(scene, TypeItems::endBag, scene.HeroAt() + glm::vec3(0.0f, 1.5f, 0.0f));
+        const engine::Handle<GameObject> handle(marker);
+        scene.engine->StepFrames(3);
+        EXPECT_FALSE(handle) << carried;
+        EXPECT_EQ(scene.rewards.paid.size(), carried ? 1u : 0u);
+        EXPECT_EQ(bag.resets, carried ? 1 : 0);
+        EXPECT_FALSE(scene.hero().useBag);
+        if (carried) {
+            EXPECT_EQ(scene.rewards.paid[0].first, 0);
+            EXPECT_GE(scene.rewards.paid[0].second, 200);
+            EXPECT_LE(scene.rewards.paid[0].second, 499);
+        }
+    }
+}
