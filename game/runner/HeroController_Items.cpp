@@ -63,14 +63,17 @@ void HeroController::OnTriggerEnter(engine::Collider& other) {
             break;
         case TypeItems::balloon: {
             transform().SetPosition({at.x, at.y, 0.0f});
-            if (GameObject* old = myHotAirBalloon.Get()) engine().Destroy(old);
-            GameObject* carried = engine().Instantiate(touched, nullptr);
-            carried->SetParent(&gameObject(), true);
-            carried->transform().SetPosition(at);
-            carried->transform().SetRotation(touched.transform().rotation());
-            if (auto* collider = carried->GetComponent<engine::Collider>()) collider->SetEnabled(false);
-            if (auto* copyItem = carried->GetComponent<ItemInformation>()) copyItem->SetEnabled(false);
-            myHotAirBalloon = carried;
+            // the copy belongs to the ride: without one the hero would carry it for the rest of the run
+            if (Require<BalloonRide>()) {
+                if (GameObject* old = myHotAirBalloon.Get()) engine().Destroy(old);
+                GameObject* carried = engine().Instantiate(touched, nullptr);
+                carried->SetParent(&gameObject(), true);
+                carried->transform().SetPosition(at);
+                carried->transform().SetRotation(touched.transform().rotation());
+                if (auto* collider = carried->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+                if (auto* copyItem = carried->GetComponent<ItemInformation>()) copyItem->SetEnabled(false);
+                myHotAirBalloon = carried;
+            }
             item->ResetItem();
             touched.SetActive(false);
             RunFunctionItem(TypeItems::balloon, at.x);
