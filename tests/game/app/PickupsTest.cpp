@@ -36,8 +36,8 @@ struct PickupScene : gametest::HeadlessGame {
     gametest::RecordingHoverboard hoverboard;
     GameObject* holder = nullptr;
 
-    PickupScene() : HeadlessGame({540.0f, 960.0f}) {
-        parts = MainGameScene::Build(*engine, BuildContent(), false, false);
+    explicit PickupScene(bool autoplay = false) : HeadlessGame({540.0f, 960.0f}) {
+        parts = MainGameScene::Build(*engine, BuildContent(), autoplay, false);
         auto& roles = engine->roles();
         roles.Provide<PowerUpPanels>(panels);
         roles.Provide<RunScoring>(scoring);
@@ -465,4 +465,15 @@ TEST(Pickups, TheEndOfADeliveryRoutePaysOnlyForACarriedBag) {
             EXPECT_LE(scene.rewards.paid[0].second, 499);
         }
     }
+}
+
+TEST(Pickups, TheBotCollectsCoinsOnTheShippedTrack) {
+    PickupScene scene(true);
+    gametest::RecordingBalloon balloon;
+    gametest::RecordingBag bag;
+    scene.engine->roles().Provide<BalloonRide>(balloon);
+    scene.engine->roles().Provide<DeliveryBag>(bag);
+    scene.engine->StepFrames(20 * 60);
+    EXPECT_GT(Modules::coinPlayer, 0);
+    EXPECT_GT(scene.Reported(TaskEvent::coinCollected), 0.0f);
 }
