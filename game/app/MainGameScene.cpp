@@ -15,6 +15,8 @@
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
 #include "game/runner/HeroTemplate.h"
+#include "game/runner/PickupPools.h"
+#include "game/runner/PowerUpModels.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/RunRoles.h"
@@ -35,8 +37,10 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
 
     engine::ClipLibrary clips;
     HeroTemplate heroTemplate;
+    PowerUpModels powerUps;
     if (!clips.LoadFile(content.Clips().string(), failed.refused) ||
-        !heroTemplate.LoadFile(content.Hero().string(), failed.refused)) {
+        !heroTemplate.LoadFile(content.Hero().string(), failed.refused) ||
+        !powerUps.LoadFile(content.PowerUps(), failed.refused)) {
         engine.log().Info("main game: " + failed.refused);
         return failed;
     }
@@ -47,6 +51,12 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.controller = parts.hero->GetComponent<HeroController>();
     Modules::mainCharacter = parts.hero;
     HeroFigure::Build(engine, *parts.hero, *parts.controller);
+    // the power-ups the hero wears, the sky items of its flights and the pickup effects
+    parts.controller->myJetpack = powerUps.Build(engine);
+    PowerUpModels::DressPickups(engine, parts.pool->gameObject());
+    parts.controller->boneTrap = parts.hero->FindDescendant("Figure");
+    PickupPools::Build(engine, parts.stream);
+    PickupPools::BuildSpeedLines(engine, *parts.hero);
 
     engine::GameObject* mainGame = engine.CreateObject(kSceneName);
     engine::GameObject* pageCamera = engine.CreateObject("MainCamera", mainGame);

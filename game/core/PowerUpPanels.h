@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+#include "game/core/Modules.h"
+#include "game/core/TypeItems.h"
+
 class PowerUpPanels {
 public:
     static constexpr std::string_view kRoleName = "power-up panels";
@@ -14,4 +17,8 @@ public:
     virtual void EndHoverboardInLastStretch() = 0;
     // Removes every running hoverboard timer panel, which ends the hoverboard.
     virtual void RemoveHoverboardPanels() = 0;
+    // Shows the timer panel of a power-up kind with its icon, or restarts it with a fresh duration when it runs.
+    virtual void SetPanelShowItem(TypeItems codeItem, const Modules::SpriteRef& icon) = 0;
+    // Every timer panel of that kind expires at its next physics step; handleContent also ends the power-up.
+    virtual void RemoveProgress(TypeItems codeItem, bool handleContent) = 0;
 };

@@ -24,6 +24,4 @@ public:
     virtual void PlaySkisFlame() = 0;
     // The speed particles of a boat boost.
     virtual void PlaySpeedParticles() = 0;
-    // Ends the flight power-up that made the rise (trampoline, jetpack, cable or jet ball).
-    virtual void EndFlightPowerUp() = 0;
 };
