@@ -9,7 +9,9 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DownloadCache.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Permissions.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +23,8 @@
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
+#include "game/world/LoadController.h"
+#include "game/world/PageBoot.h"
 #include "game/world/TerrainSet.h"
 #include "game/world/WorldScene.h"
 #include "server/GameServer.h"
@@ -67,6 +71,9 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     engine_->AddSystem<engine::AudioSystem>(*engine_, audio);
     // the phone's vibration kit as its desktop stand-in, reached by the game through the engine's systems
     engine_->AddSystem<engine::Haptics>(&engine_->log());
+    // the phone's permissions (granted on a desktop) and the download cache the terrain package is kept in
+    engine_->AddSystem<engine::Permissions>(&engine_->log());
+    engine_->AddSystem<engine::DownloadCache>(DataDirectory() / "downloads");
     RegisterScenes();
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
@@ -117,7 +124,12 @@ GameApp::~GameApp() {
 }
 
 void GameApp::RegisterScenes() {
-    engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
+    // boot screen, then the loading screen that builds the chunk pool, then the game
+    const bool nobodyReads = options_.headless || options_.autoplay;
+    engine_->RegisterScene(PageBoot::kSceneName, [nobodyReads](engine::Engine& e) { PageBoot::BuildScreen(e, nobodyReads); });
+    engine_->RegisterScene(LoadController::kSceneName, [this](engine::Engine& e) {
+        sceneError_ = LoadController::BuildScreen(e, content_, !options_.offline);
+    });
     engine_->RegisterScene(MainGameScene::kSceneName, [this](engine::Engine& e) {
         sceneError_ = MainGameScene::BuildScene(e, content_, options_.autoplay, !options_.offline);
     });
@@ -128,7 +140,7 @@ void GameApp::RegisterScenes() {
 std::string GameApp::FirstScene() const {
     for (const TestScene& t : TestScenes())
         if (options_.*t.flag) return t.name;
-    return MainGameScene::kSceneName;
+    return PageBoot::kSceneName;
 }
 
 std::filesystem::path GameApp::DataDirectory() const {
@@ -139,6 +151,8 @@ void GameApp::ConnectServer() {
     if (options_.offline) return;
     if (!options_.server.empty() && options_.server != "local") {
         Modules::SetServerBase(options_.server);
+        // with a game server the terrain comes from its package
+        Modules::useLocalAsset = false;
         return;
     }
     if (!contentError_.empty()) return;
@@ -154,6 +168,7 @@ void GameApp::ConnectServer() {
     }
     if (!note.empty()) engine_->log().Info("server: " + note);
     Modules::SetServerBase("http://127.0.0.1:" + std::to_string(localServer_->port()));
+    Modules::useLocalAsset = false;
 }
 
 bool GameApp::WriteScreenshot(const std::string& path) {

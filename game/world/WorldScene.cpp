@@ -64,9 +64,10 @@ void SetUpLook(engine::Engine& engine) {
 
 }  // namespace
 
-WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terrain) {
+WorldScene::Parts WorldScene::BuildPool(engine::Engine& engine, const fs::path& terrain) {
     GameLayers::Register();
-    SetUpLook(engine);
+    // the chunks' looks live in the render world's assets
+    if (!engine::RenderWorld::Find(engine)) engine.AddSystem<engine::RenderWorld>(engine);
     Parts parts;
     engine::GameObject* poolObject = engine.CreateObject("PoolTerrains");
     engine.DontDestroyOnLoad(poolObject);
@@ -79,11 +80,23 @@ WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terr
     if (!loaded.set) {
         parts.refused = loaded.error;
         engine.log().Info("terrain content not read: " + loaded.error);
-    } else if (parts.pool->TakeTemplateSet(*loaded.set, &problems)) {
-        parts.pool->StartLoading();
-    } else {
+    } else if (!parts.pool->TakeTemplateSet(*loaded.set, &problems)) {
         parts.refused = TerrainValidator::Refusal(problems);
     }
+    return parts;
+}
+
+WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terrain) {
+    engine::GameObject* kept = Modules::poolTerrains.Get();
+    Parts parts;
+    CreatePoolTerrains* pool = kept ? kept->GetComponent<CreatePoolTerrains>() : nullptr;
+    if (pool && &pool->engine() == &engine) {
+        parts.pool = pool;
+    } else {
+        parts = BuildPool(engine, terrain);
+        if (parts.refused.empty()) parts.pool->StartLoading();
+    }
+    SetUpLook(engine);
 
     engine::GameObject* cameraObject = engine.CreateObject("MainCamera");
     cameraObject->transform().SetPosition({0.0f, 5.0f, -8.0f});

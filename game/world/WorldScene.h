@@ -27,8 +27,11 @@ public:
         std::string refused;
     };
 
-    // Builds the persistent pool from the terrain folder (or a package file) and the stream with its look. A set
-    // that is refused leaves the pool empty and says why in `refused`; the stream then has nothing to lay.
+    // The persistent pool (Modules::poolTerrains) with the set of the terrain folder (or a package file) taken,
+    // its instances not built yet. A set that is refused leaves the pool empty and says why in `refused`.
+    static Parts BuildPool(engine::Engine& engine, const std::filesystem::path& terrain);
+    // The stream with its look over the pool the loading screen built, or over a new pool from the terrain folder
+    // when there is none yet (whose building has then started). A refused set leaves the stream nothing to lay.
     static Parts Build(engine::Engine& engine, const std::filesystem::path& terrain);
     // The test scene: the shipped track streaming towards an empty hero spot at run speed. Returns why the
     // content was refused, or nothing.
