@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/ClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
@@ -20,6 +21,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
+#include "game/runner/HeroTemplate.h"
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
@@ -97,7 +99,8 @@ void GameApp::ResolveContent() {
         return;
     }
     content_ = ContentPaths(*root);
-    if (!options_.trackScene) return;
+    if (FirstScene() == PageBoot::kSceneName) ReadGameContent();
+    if (!contentError_.empty() || !options_.trackScene) return;
     const TerrainLoadResult scenes = TerrainLoader::LoadScenes(content_.Terrain());
     if (!scenes.set) {
         contentExitCode_ = 1;
@@ -107,6 +110,20 @@ void GameApp::ResolveContent() {
         contentError_ = "--track-scene " + std::to_string(*options_.trackScene) + ": the track has " +
                         std::to_string(scenes.set->scenes.size()) + " scenes, numbered from 0";
     }
+}
+
+void GameApp::ReadGameContent() {
+    WorldScene::Terrain terrain = WorldScene::ReadTerrain(content_.Terrain());
+    engine::ClipLibrary clips;
+    HeroTemplate hero;
+    std::string error = terrain.refused;
+    if (error.empty() && clips.LoadFile(content_.Clips().string(), error) &&
+        hero.LoadFile(content_.Hero().string(), error)) {
+        shippedTerrain_ = std::move(terrain.set);
+        return;
+    }
+    contentExitCode_ = 1;
+    contentError_ = error;
 }
 
 void GameApp::AddRenderSystems() {
@@ -128,7 +145,7 @@ void GameApp::RegisterScenes() {
     const bool nobodyReads = options_.headless || options_.autoplay;
     engine_->RegisterScene(PageBoot::kSceneName, [nobodyReads](engine::Engine& e) { PageBoot::BuildScreen(e, nobodyReads); });
     engine_->RegisterScene(LoadController::kSceneName, [this](engine::Engine& e) {
-        sceneError_ = LoadController::BuildScreen(e, content_, !options_.offline);
+        sceneError_ = LoadController::BuildScreen(e, shippedTerrain_, !options_.offline);
     });
     engine_->RegisterScene(MainGameScene::kSceneName, [this](engine::Engine& e) {
         sceneError_ = MainGameScene::BuildScene(e, content_, options_.autoplay, !options_.offline);

@@ -2,6 +2,7 @@
 // physics step under a progress bar and its line, then hands over to the game scene.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <glm/vec4.hpp>
@@ -16,7 +17,7 @@ class Image;
 class Text;
 }
 
-class ContentPaths;
+struct TerrainSet;
 class CreatePoolTerrains;
 
 class LoadController : public engine::ComponentOf<LoadController> {
@@ -47,7 +48,7 @@ public:
     // The loading scene: set-up (saved values, launch counter, resources), the persistent pool with the shipped
     // templates taken, the game server client when online, and this screen, started. Returns why the shipped
     // terrain was refused, or nothing.
-    static std::string BuildScreen(engine::Engine& engine, const ContentPaths& content, bool online);
+    static std::string BuildScreen(engine::Engine& engine, std::shared_ptr<const TerrainSet> shipped, bool online);
 
     void Update() override;
 

@@ -4,7 +4,6 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/core/ContentPaths.h"
 #include "game/core/ListResourcesGame.h"
 #include "game/core/Modules.h"
 #include "game/online/OnlineRoles.h"
@@ -15,7 +14,7 @@
 #include "game/world/LoadDataGame.h"
 #include "game/world/WorldScene.h"
 
-std::string LoadController::BuildScreen(engine::Engine& engine, const ContentPaths& content, bool online) {
+std::string LoadController::BuildScreen(engine::Engine& engine, std::shared_ptr<const TerrainSet> shipped, bool online) {
     engine::GameObject* setUp = engine.CreateObject("LoadDataGame");
     setUp->AddComponent<LoadDataGame>();
     engine::GameObject* resources = engine.CreateObject("ListResourcesGame");
@@ -25,7 +24,7 @@ std::string LoadController::BuildScreen(engine::Engine& engine, const ContentPat
 
     // the chunks' colliders join the physics world as they are built, so it comes first
     if (!engine.GetSystem<engine::PhysicsWorld>()) engine.AddSystem<engine::PhysicsWorld>();
-    WorldScene::Parts world = WorldScene::BuildPool(engine, content.Terrain());
+    WorldScene::Parts world = WorldScene::BuildPool(engine, std::move(shipped));
     if (!world.refused.empty()) return world.refused;
     world.pool->useLocalAsset = Modules::useLocalAsset;
     engine::GameObject* others = engine.CreateObject("PoolOthers");

@@ -64,7 +64,24 @@ void SetUpLook(engine::Engine& engine) {
 
 }  // namespace
 
-WorldScene::Parts WorldScene::BuildPool(engine::Engine& engine, const fs::path& terrain) {
+WorldScene::Terrain WorldScene::ReadTerrain(const fs::path& terrain) {
+    Terrain result;
+    std::error_code ec;
+    TerrainLoadResult loaded = fs::is_directory(terrain, ec) ? TerrainLoader::LoadDirectory(terrain)
+                                                             : TerrainLoader::LoadPackage(terrain);
+    if (!loaded.set) {
+        result.refused = loaded.error;
+        return result;
+    }
+    if (std::vector<std::string> problems = TerrainValidator::Validate(*loaded.set); !problems.empty()) {
+        result.refused = TerrainValidator::Refusal(problems);
+        return result;
+    }
+    result.set = std::make_shared<const TerrainSet>(std::move(*loaded.set));
+    return result;
+}
+
+WorldScene::Parts WorldScene::BuildPool(engine::Engine& engine, std::shared_ptr<const TerrainSet> set) {
     GameLayers::Register();
     // the chunks' looks live in the render world's assets
     if (!engine::RenderWorld::Find(engine)) engine.AddSystem<engine::RenderWorld>(engine);
@@ -73,16 +90,9 @@ WorldScene::Parts WorldScene::BuildPool(engine::Engine& engine, const fs::path& 
     engine.DontDestroyOnLoad(poolObject);
     Modules::poolTerrains.Reset(poolObject);
     parts.pool = poolObject->AddComponent<CreatePoolTerrains>();
-    std::error_code ec;
-    TerrainLoadResult loaded = fs::is_directory(terrain, ec) ? TerrainLoader::LoadDirectory(terrain)
-                                                             : TerrainLoader::LoadPackage(terrain);
     std::vector<std::string> problems;
-    if (!loaded.set) {
-        parts.refused = loaded.error;
-        engine.log().Info("terrain content not read: " + loaded.error);
-    } else if (!parts.pool->TakeTemplateSet(*loaded.set, &problems)) {
-        parts.refused = TerrainValidator::Refusal(problems);
-    }
+    if (!set) parts.refused = "no terrain template set";
+    else if (!parts.pool->TakeTemplateSet(std::move(set), &problems)) parts.refused = TerrainValidator::Refusal(problems);
     return parts;
 }
 
@@ -93,7 +103,10 @@ WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terr
     if (pool && &pool->engine() == &engine) {
         parts.pool = pool;
     } else {
-        parts = BuildPool(engine, terrain);
+        Terrain read = ReadTerrain(terrain);
+        if (!read.set) engine.log().Info("terrain content refused: " + read.refused);
+        parts = BuildPool(engine, std::move(read.set));
+        if (!read.refused.empty()) parts.refused = read.refused;
         if (parts.refused.empty()) parts.pool->StartLoading();
     }
     SetUpLook(engine);
