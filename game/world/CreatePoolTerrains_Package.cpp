@@ -30,6 +30,7 @@ void CreatePoolTerrains::OnVersion(int32_t version) {
     }
     if (version > SavedKeys::LoadPlainInt(SavedKeys::kAssetVersion)) {
         engine().log().Info("terrain package: version " + std::to_string(version) + " is newer than the cached one");
+        Modules::myAsset.reset();
     } else if (auto cached = ReadCachedPackage()) {
         Modules::myAsset = std::move(cached);
     }
