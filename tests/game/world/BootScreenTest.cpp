@@ -2,7 +2,8 @@
 // loading scene's launch counter; the animated loading word.
 #include <gtest/gtest.h>
 
-#include "engine/widgets/Button.h"
+#include "engine/core/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/core/Modules.h"
 #include "game/core/SavedKeys.h"
@@ -47,9 +48,13 @@ struct BootRun {
         root = launch.engine().tree().Find(PageBoot::kSceneName);
     }
     bool Shown(const char* name) { return root->FindDescendant(name)->activeInHierarchy(); }
+    // A tap on the "next" button where the canvas laid it out (the screen is the 480 x 800 reference one).
     void PressNext() {
-        engine::GameObject* next = root->FindDescendant("ButNext");
-        next->GetComponent<engine::Button>()->onClick.get()();
+        const engine::UiRect rect = root->FindDescendant("ButNext")->GetComponent<engine::RectTransform>()->rect();
+        const glm::vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        launch.game.backend->Inject(engine::InputEvent::PointerDown(centre));
+        launch.engine().StepFrame();
+        launch.game.backend->Inject(engine::InputEvent::PointerUp(centre));
     }
 };
 
