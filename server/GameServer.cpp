@@ -32,9 +32,10 @@ bool GameServer::OpenParts(std::string& error, std::string* note) {
     if (!missions) return false;
     std::optional<AvatarPictures> avatars = AvatarPictures::Load(settings_.heroesFile, error);
     if (!avatars) return false;
-    std::string packageError;
-    std::optional<TerrainPackageFile> package = TerrainPackageFile::Load(settings_.packageFile, packageError);
-    if (!package && note) *note = "no terrain package to hand out: " + packageError;
+    std::string packageError, packageNote;
+    std::optional<TerrainPackageFile> package =
+        TerrainPackageFile::LoadNewest(settings_.packageFile, settings_.dataDir, packageError, packageNote);
+    if (note) *note = package ? packageNote : "no terrain package to hand out: " + packageError;
     const auto patience = std::chrono::seconds(settings_.requestSeconds);
     std::unique_ptr<SqliteStore> store = SqliteStore::Open(settings_.dataDir / "scores.sqlite", patience, error);
     if (!store) return false;

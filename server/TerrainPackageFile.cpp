@@ -22,6 +22,23 @@ std::optional<TerrainPackageFile> TerrainPackageFile::Load(const std::filesystem
     return package;
 }
 
+std::optional<TerrainPackageFile> TerrainPackageFile::LoadNewest(const std::filesystem::path& built,
+                                                                const std::filesystem::path& dataDir,
+                                                                std::string& error, std::string& note) {
+    std::optional<TerrainPackageFile> package = Load(built, error);
+    const std::filesystem::path publishedFile = dataDir / kPublishedFile;
+    std::error_code ec;
+    if (!std::filesystem::exists(publishedFile, ec)) return package;
+    std::string publishedError;
+    std::optional<TerrainPackageFile> published = Load(publishedFile, publishedError);
+    if (!published) {
+        note = "the published terrain package is not handed out: " + publishedError;
+        return package;
+    }
+    if (!package || published->version_ >= package->version_) return published;
+    return package;
+}
+
 bool TerrainPackageFile::IsPackagePath(const std::string& relative) {
     return relative == std::string("Android/") + kPackageName || relative == std::string("StandaloneWindows/") + kPackageName;
 }

@@ -18,6 +18,7 @@ public:
     double NextFrameSeconds() override;
     double WallSeconds() override;
     glm::vec2 ScreenSize() const override { return screen_; }
+    void SetResolution(glm::ivec2 size) override { screen_ = glm::vec2(size); }
 
     // Delivered with the next frame.
     void Inject(const InputEvent& e) { pending_.push_back(e); }

@@ -116,6 +116,10 @@ glm::vec2 SdlBackend::ScreenSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+void SdlBackend::SetResolution(glm::ivec2 size) {
+    if (size.x > 0 && size.y > 0) SDL_SetWindowSize(window_, size.x, size.y);
+}
+
 void SdlBackend::Present() {
     SDL_GL_SwapWindow(window_);
     if (!vsync_ && targetFps_ > 0) {

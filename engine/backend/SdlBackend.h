@@ -36,6 +36,8 @@ public:
     double NextFrameSeconds() override;
     double WallSeconds() override;
     glm::vec2 ScreenSize() const override;
+    // A desktop window takes the size as its own; it stays a window, never full screen.
+    void SetResolution(glm::ivec2 size) override;
     void Present() override;
 
     // Turns the display sync on or off; false when the driver refuses.

@@ -20,6 +20,8 @@ public:
     // Seconds on the wall clock, for statistics only; game code reads the engine's Time.
     virtual double WallSeconds() = 0;
     virtual glm::vec2 ScreenSize() const = 0;
+    // Asks for another screen resolution in pixels; the next ScreenSize reports what the platform gave.
+    virtual void SetResolution(glm::ivec2 size) = 0;
     // Shows the rendered frame (a buffer swap); nothing when headless.
     virtual void Present() {}
 };

@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/ClipLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/platform/DownloadCache.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Permissions.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderWorld.h"
@@ -23,9 +26,12 @@
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
+#include "game/runner/HeroTemplate.h"
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
+#include "game/world/LoadController.h"
+#include "game/world/PageBoot.h"
 #include "game/world/TerrainSet.h"
 #include "game/world/WorldScene.h"
 #include "server/GameServer.h"
@@ -73,6 +79,9 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     engine_->AddSystem<engine::AudioSystem>(*engine_, audio);
     // the phone's vibration kit as its desktop stand-in, reached by the game through the engine's systems
     engine_->AddSystem<engine::Haptics>(&engine_->log());
+    // the phone's permissions (granted on a desktop) and the download cache the terrain package is kept in
+    engine_->AddSystem<engine::Permissions>(&engine_->log());
+    engine_->AddSystem<engine::DownloadCache>(DataDirectory() / "downloads");
     RegisterScenes();
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
@@ -102,7 +111,8 @@ void GameApp::ResolveContent() {
         return;
     }
     content_ = ContentPaths(*root);
-    if (!options_.trackScene) return;
+    if (FirstScene() == PageBoot::kSceneName) ReadGameContent();
+    if (!contentError_.empty() || !options_.trackScene) return;
     const TerrainLoadResult scenes = TerrainLoader::LoadScenes(content_.Terrain());
     if (!scenes.set) {
         contentExitCode_ = 1;
@@ -112,6 +122,20 @@ void GameApp::ResolveContent() {
         contentError_ = "--track-scene " + std::to_string(*options_.trackScene) + ": the track has " +
                         std::to_string(scenes.set->scenes.size()) + " scenes, numbered from 0";
     }
+}
+
+void GameApp::ReadGameContent() {
+    WorldScene::Terrain terrain = WorldScene::ReadTerrain(content_.Terrain());
+    engine::ClipLibrary clips;
+    HeroTemplate hero;
+    std::string error = terrain.refused;
+    if (error.empty() && clips.LoadFile(content_.Clips().string(), error) &&
+        hero.LoadFile(content_.Hero().string(), error)) {
+        shippedTerrain_ = std::move(terrain.set);
+        return;
+    }
+    contentExitCode_ = 1;
+    contentError_ = error;
 }
 
 void GameApp::AddRenderSystems() {
@@ -174,7 +198,12 @@ void GameApp::FollowTapeClock(const engine::LocalDateTime& start) {
 }
 
 void GameApp::RegisterScenes() {
-    engine_->RegisterScene("LoadData", [](engine::Engine& e) { e.LoadScene("MainGame"); });
+    // boot screen, then the loading screen that builds the chunk pool, then the game
+    const bool nobodyReads = options_.headless || options_.autoplay;
+    engine_->RegisterScene(PageBoot::kSceneName, [nobodyReads](engine::Engine& e) { PageBoot::BuildScreen(e, nobodyReads); });
+    engine_->RegisterScene(LoadController::kSceneName, [this](engine::Engine& e) {
+        sceneError_ = LoadController::BuildScreen(e, shippedTerrain_, !options_.offline);
+    });
     engine_->RegisterScene(MainGameScene::kSceneName, [this](engine::Engine& e) {
         sceneError_ = MainGameScene::BuildScene(e, content_, options_.autoplay, !options_.offline);
     });
@@ -185,7 +214,7 @@ void GameApp::RegisterScenes() {
 std::string GameApp::FirstScene() const {
     for (const TestScene& t : TestScenes())
         if (options_.*t.flag) return t.name;
-    return MainGameScene::kSceneName;
+    return PageBoot::kSceneName;
 }
 
 std::filesystem::path GameApp::DataDirectory() const {
@@ -196,6 +225,8 @@ void GameApp::ConnectServer() {
     if (options_.offline) return;
     if (!options_.server.empty() && options_.server != "local") {
         Modules::SetServerBase(options_.server);
+        // with a game server the terrain comes from its package
+        Modules::useLocalAsset = false;
         return;
     }
     if (!contentError_.empty()) return;
@@ -211,6 +242,7 @@ void GameApp::ConnectServer() {
     }
     if (!note.empty()) engine_->log().Info("server: " + note);
     Modules::SetServerBase("http://127.0.0.1:" + std::to_string(localServer_->port()));
+    Modules::useLocalAsset = false;
 }
 
 bool GameApp::WriteScreenshot(const std::string& path) {

@@ -19,6 +19,7 @@ class Renderer;
 namespace server {
 class GameServer;
 }
+struct TerrainSet;
 
 class GameApp {
 public:
@@ -34,6 +35,9 @@ private:
     // Finds the run's one content folder (--content, the build tree or the install folder) and checks the flags
     // that depend on it; on failure sets contentError_ and the exit code Run returns.
     void ResolveContent();
+    // The game's own content, read before the first frame so that a refused file stops the program at once:
+    // the terrain set (kept for the loading scene), the hero and the clips.
+    void ReadGameContent();
     void RegisterScenes();
     void AddRenderSystems();
     // The scene a run starts with: a test scene by flag, else the game's.
@@ -63,6 +67,7 @@ private:
     engine::Renderer* renderer_ = nullptr;
     std::string startError_;
     ContentPaths content_;
+    std::shared_ptr<const TerrainSet> shippedTerrain_;
     std::string contentError_;
     int contentExitCode_ = 0;
     // Set by a scene whose content was refused: the run stops with it.

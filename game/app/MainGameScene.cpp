@@ -32,8 +32,12 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     Parts failed;
     failed.refused = world.refused;
     if (!failed.refused.empty()) return failed;
-    // the whole pool now, so that the first frame already shows the track
-    world.pool->BuildAll();
+    // the loading screen builds the pool one chunk a physics step; a scene built without it (tests, a pool
+    // still fetching) builds the rest now, so that the first frame already shows the track
+    if (!world.pool->IsComplete()) {
+        if (world.pool->GetIndexLoad() == 0) world.pool->CallStart();
+        world.pool->BuildAll();
+    }
 
     engine::ClipLibrary clips;
     HeroTemplate heroTemplate;

@@ -61,3 +61,7 @@ void ListResourcesGame::Awake() {
         for (const char* sound : entry.sounds) entry.field->push_back(audio->LoadClip(sound));
     }
 }
+
+void ListResourcesGame::Start() {
+    if (Modules::fbLinkAvatar == "Null") Modules::fbLinkAvatar = Modules::linkAvatarNull + Modules::codeHeroUse + ".jpg";
+}

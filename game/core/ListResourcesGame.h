@@ -1,4 +1,5 @@
-// The resource holder: registers the game's sound clips in the global record when the game scene is built.
+// The resource holder: registers the game's sound clips in the global record when the loading and game scenes are
+// built, and gives a player without a picture the default one.
 #pragma once
 
 #include <span>
@@ -21,4 +22,6 @@ public:
     static std::span<const ClipListEntry> ClipLists();
 
     void Awake() override;
+    // First frame: a player without a picture shows the default picture of the hero in use.
+    void Start() override;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class Sprite;
 }
 
 // Icon and pickup model of one mission item kind.
+// A terrain template set (game/world); the record holds the loaded package as one.
+struct TerrainSet;
+
 struct ListMissionsClass {
     engine::Handle<engine::Sprite> icon;
     engine::Handle<engine::GameObject> model;
@@ -65,6 +69,7 @@ public:
     using MeshRef = engine::Handle<engine::Mesh>;
     using SpriteRef = engine::Handle<engine::Sprite>;
     using TextList = std::vector<std::string>;
+    using TerrainPackageRef = std::shared_ptr<const TerrainSet>;
 
     Modules() = delete;
 

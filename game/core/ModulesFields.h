@@ -264,7 +264,9 @@
     F(std::string, linkChange)                                                               \
     F(std::string, linkShortFB)                                                              \
     F(float, requestTime, 0.1f)                                                              \
-    F(float, maxTime, 10)
+    F(float, maxTime, 10)                                                                    \
+    /* Local terrain templates; false: the package from the game server, set when there is one. */ \
+    F(bool, useLocalAsset, true)
 
 // Social account, rivals and weekly boards.
 #define MODULES_SOCIAL(F)                    \

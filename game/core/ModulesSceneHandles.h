@@ -60,14 +60,14 @@
     F(ObjectRef, bonusFirstBox)    \
     F(ObjectRef, resultOnlineBox)
 
-// Scene handles: pools and holders; myAsset is the root of the loaded terrain package.
+// Scene handles: pools and holders; myAsset is the loaded terrain package, empty until one is in.
 #define MODULES_SCENE_HOLDERS(F)           \
     F(ObjectRef, listResources)            \
     F(ObjectRef, poolTerrains)             \
     F(ObjectRef, poolOthers)               \
     F(ObjectRef, facebookController)       \
     F(std::vector<IconHoverBuy>, listIcon) \
-    F(ObjectRef, myAsset)
+    F(TerrainPackageRef, myAsset)
 
 // Scene handles: effect templates.
 #define MODULES_SCENE_EFFECTS(F)      \

@@ -88,6 +88,9 @@ constexpr SavedKeys::Row kRows[] = {
     // Plain entries.
     {"ShowDownBoat", &M::showDownBoat, F::plainInteger, "0", S::last},
     {SavedKeys::kVersionCode, {}, F::plainInteger, "0", S::never},
+    {SavedKeys::kBootGame, {}, F::plainInteger, "0", S::never},
+    {SavedKeys::kAssetVersion, {}, F::plainInteger, "0", S::never},
+    {SavedKeys::kTotalUseGame, {}, F::plainInteger, "0", S::never},
     {SavedKeys::kInstallId, {}, F::plainText, nullptr, S::never},
 };
 

@@ -62,6 +62,10 @@ public:
     // Keys without a field of the record.
     static constexpr std::string_view kOldDay = "SaveOldDay";
     static constexpr std::string_view kVersionCode = "SaveVersionCode";
+    // Boot and loading: the first-launch notice passed, the cached terrain package's version, the launch count.
+    static constexpr std::string_view kBootGame = "SaveBootGame";
+    static constexpr std::string_view kAssetVersion = "AssetVersion";
+    static constexpr std::string_view kTotalUseGame = "SaveTotalUseGame";
     // A second copy of the device's install id, kept by the device services (engine::DeviceServices).
     static constexpr std::string_view kInstallId = "InstallId";
 

@@ -7,6 +7,12 @@
 #include "game/online/LoadListEnemy.h"
 
 GameServerClient& OnlineRoles::Provide(engine::Engine& engine, engine::GameObject& holder) {
+    GameServerClient& client = ProvideClient(engine, holder);
+    holder.AddComponent<LoadListEnemy>();
+    return client;
+}
+
+GameServerClient& OnlineRoles::ProvideClient(engine::Engine& engine, engine::GameObject& holder) {
     if (!engine.GetSystem<engine::HttpClient>()) {
         engine::HttpClientConfig config;
         config.timeoutSeconds = kRequestTimeoutSeconds;
@@ -14,6 +20,5 @@ GameServerClient& OnlineRoles::Provide(engine::Engine& engine, engine::GameObjec
     }
     auto* client = holder.AddComponent<GameServerClient>();
     engine.roles().Provide<GameServer>(*client, client);
-    holder.AddComponent<LoadListEnemy>();
     return *client;
 }

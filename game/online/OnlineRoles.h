@@ -18,4 +18,6 @@ public:
 
     // Adds the HTTP client to the engine when it has none, the role components to holder, and provides them.
     static GameServerClient& Provide(engine::Engine& engine, engine::GameObject& holder);
+    // The game server client alone (the loading screen asks it for the terrain package's version).
+    static GameServerClient& ProvideClient(engine::Engine& engine, engine::GameObject& holder);
 };

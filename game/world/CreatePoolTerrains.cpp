@@ -6,20 +6,21 @@
 #include "game/world/TerrainInformation.h"
 
 void CreatePoolTerrains::StartLoading() {
-    // the package path (useLocalAsset false) fetches first and calls CallStart when the package is in
-    if (useLocalAsset) ResetBuild();
+    if (useLocalAsset) {
+        ResetBuild();
+        return;
+    }
+    indexLoad = 0;
+    processLoad = 0;
+    offlineTrack = false;
+    localNames_ = listNameTerrain;
+    CheckVersionAsset();
 }
 
 void CreatePoolTerrains::CallStart() {
     indexLoad = 1;
-    if (!useLocalAsset) {
-        // the templates come from the package now, not from a set taken before
-        set_.reset();
-        listTypeTerrain.clear();
-        engine::GameObject* package = Modules::myAsset.Get();
-        for (const std::string& name : listNameTerrain)
-            listTypeTerrain.emplace_back(package ? package->FindChild(name) : nullptr);
-    }
+    // the package was checked in full when it came in; without one the shipped templates taken before stay
+    if (!useLocalAsset && Modules::myAsset && Modules::myAsset != set_) TakeTemplateSet(Modules::myAsset);
     ResetBuild();
 }
 

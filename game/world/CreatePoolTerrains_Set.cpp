@@ -7,16 +7,31 @@
 #include "game/world/TrainLiveries.h"
 #include "game/world/TerrainValidator.h"
 
-bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std::string>* problems) {
+bool CreatePoolTerrains::Refuses(const TerrainSet& set, std::vector<std::string>* problems) {
     std::vector<std::string> found = TerrainValidator::Validate(set);
-    if (!found.empty()) {
-        engine().log().Info("terrain set refused: " + TerrainValidator::Refusal(found));
-        if (problems) *problems = std::move(found);
-        return false;
-    }
-    ClearPool();
+    if (found.empty()) return false;
+    engine().log().Info("terrain set refused: " + TerrainValidator::Refusal(found));
+    if (problems) *problems = std::move(found);
+    return true;
+}
+
+bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std::string>* problems) {
+    if (Refuses(set, problems)) return false;
     // the copy walks each document recursively, which is safe only because the validator bounded their depth
-    set_ = std::make_shared<const TerrainSet>(set);
+    Adopt(std::make_shared<const TerrainSet>(set));
+    return true;
+}
+
+bool CreatePoolTerrains::TakeTemplateSet(std::shared_ptr<const TerrainSet> set, std::vector<std::string>* problems) {
+    if (!set || Refuses(*set, problems)) return false;
+    Adopt(std::move(set));
+    return true;
+}
+
+void CreatePoolTerrains::Adopt(std::shared_ptr<const TerrainSet> shared) {
+    ClearPool();
+    set_ = std::move(shared);
+    const TerrainSet& set = *set_;
     BuildPrototypes();
     listSceneTerrain.clear();
     for (const TerrainSceneDef& s : set.scenes) listSceneTerrain.emplace_back(s.codes);
@@ -25,7 +40,6 @@ bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std:
     listIndexScenesTemple = set.ScenesOf(SceneFamily::temple);
     totalObject = runTime = indexI = indexJ = 0;
     mesStart = false;
-    return true;
 }
 
 void CreatePoolTerrains::BuildPrototypes() {

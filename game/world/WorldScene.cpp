@@ -64,26 +64,52 @@ void SetUpLook(engine::Engine& engine) {
 
 }  // namespace
 
-WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terrain) {
+WorldScene::Terrain WorldScene::ReadTerrain(const fs::path& terrain) {
+    Terrain result;
+    std::error_code ec;
+    TerrainLoadResult loaded = fs::is_directory(terrain, ec) ? TerrainLoader::LoadDirectory(terrain)
+                                                             : TerrainLoader::LoadPackage(terrain);
+    if (!loaded.set) {
+        result.refused = loaded.error;
+        return result;
+    }
+    if (std::vector<std::string> problems = TerrainValidator::Validate(*loaded.set); !problems.empty()) {
+        result.refused = TerrainValidator::Refusal(problems);
+        return result;
+    }
+    result.set = std::make_shared<const TerrainSet>(std::move(*loaded.set));
+    return result;
+}
+
+WorldScene::Parts WorldScene::BuildPool(engine::Engine& engine, std::shared_ptr<const TerrainSet> set) {
     GameLayers::Register();
-    SetUpLook(engine);
+    // the chunks' looks live in the render world's assets
+    if (!engine::RenderWorld::Find(engine)) engine.AddSystem<engine::RenderWorld>(engine);
     Parts parts;
     engine::GameObject* poolObject = engine.CreateObject("PoolTerrains");
     engine.DontDestroyOnLoad(poolObject);
     Modules::poolTerrains.Reset(poolObject);
     parts.pool = poolObject->AddComponent<CreatePoolTerrains>();
-    std::error_code ec;
-    TerrainLoadResult loaded = fs::is_directory(terrain, ec) ? TerrainLoader::LoadDirectory(terrain)
-                                                             : TerrainLoader::LoadPackage(terrain);
     std::vector<std::string> problems;
-    if (!loaded.set) {
-        parts.refused = loaded.error;
-        engine.log().Info("terrain content not read: " + loaded.error);
-    } else if (parts.pool->TakeTemplateSet(*loaded.set, &problems)) {
-        parts.pool->StartLoading();
+    if (!set) parts.refused = "no terrain template set";
+    else if (!parts.pool->TakeTemplateSet(std::move(set), &problems)) parts.refused = TerrainValidator::Refusal(problems);
+    return parts;
+}
+
+WorldScene::Parts WorldScene::Build(engine::Engine& engine, const fs::path& terrain) {
+    engine::GameObject* kept = Modules::poolTerrains.Get();
+    Parts parts;
+    CreatePoolTerrains* pool = kept ? kept->GetComponent<CreatePoolTerrains>() : nullptr;
+    if (pool && &pool->engine() == &engine) {
+        parts.pool = pool;
     } else {
-        parts.refused = TerrainValidator::Refusal(problems);
+        Terrain read = ReadTerrain(terrain);
+        if (!read.set) engine.log().Info("terrain content refused: " + read.refused);
+        parts = BuildPool(engine, std::move(read.set));
+        if (!read.refused.empty()) parts.refused = read.refused;
+        if (parts.refused.empty()) parts.pool->StartLoading();
     }
+    SetUpLook(engine);
 
     engine::GameObject* cameraObject = engine.CreateObject("MainCamera");
     cameraObject->transform().SetPosition({0.0f, 5.0f, -8.0f});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,7 @@ class Engine;
 class ContentPaths;
 
 class CreatePoolTerrains;
+struct TerrainSet;
 class TerrainController;
 
 class WorldScene {
@@ -27,8 +29,17 @@ public:
         std::string refused;
     };
 
-    // Builds the persistent pool from the terrain folder (or a package file) and the stream with its look. A set
-    // that is refused leaves the pool empty and says why in `refused`; the stream then has nothing to lay.
+    // The template set of a terrain folder (or a package file), read and validated; or why it was refused.
+    struct Terrain {
+        std::shared_ptr<const TerrainSet> set;
+        std::string refused;
+    };
+    static Terrain ReadTerrain(const std::filesystem::path& terrain);
+    // The persistent pool (Modules::poolTerrains) with a set taken, its instances not built yet. A set that is
+    // refused leaves the pool empty and says why in `refused`.
+    static Parts BuildPool(engine::Engine& engine, std::shared_ptr<const TerrainSet> set);
+    // The stream with its look over the pool the loading screen built, or over a new pool from the terrain folder
+    // when there is none yet (whose building has then started). A refused set leaves the stream nothing to lay.
     static Parts Build(engine::Engine& engine, const std::filesystem::path& terrain);
     // The test scene: the shipped track streaming towards an empty hero spot at run speed. Returns why the
     // content was refused, or nothing.

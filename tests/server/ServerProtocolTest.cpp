@@ -1,9 +1,11 @@
 // Every address of the game server against the real server: what is posted reads back in the protocol's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "server/FormRules.h"
+#include "server/TerrainPackageFile.h"
 #include "server/WeekSpan.h"
 #include "tests/server/LocalServer.h"
 
@@ -302,3 +304,40 @@ TEST(ServerWeeks, IsoWeekNumbersAndTimeLeft) {
 }
 
 }  // namespace
+
+// A package published into the data folder is handed out from the next start when its version is not below the
+// built one's; a lower one or one that does not read leaves the built package in place.
+TEST(ServerPackage, APublishedPackageOfTheSameOrAHigherVersionIsHandedOutFromTheNextStart) {
+    const std::filesystem::path built = std::filesystem::path(RUNNER_BINARY_DIR) / "content/terrain/terrainsdata.json";
+    const std::string builtText = ReadFile(built);
+    std::string error;
+    const std::optional<TerrainPackageFile> builtPackage = TerrainPackageFile::Load(built, error);
+    ASSERT_TRUE(builtPackage) << error;
+    const int builtVersion = builtPackage->version();
+    auto withVersion = [&](int version) {
+        std::string text = builtText;
+        const std::string from = "\"version\": " + std::to_string(builtVersion);
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+            text.replace(at, from.size(), "\"version\": " + std::to_string(version));
+        return text;
+    };
+    struct Case {
+        std::string published;
+        int served;
+    };
+    const Case cases[] = {
+        {withVersion(builtVersion + 5), builtVersion + 5},
+        {withVersion(builtVersion), builtVersion},
+        {withVersion(std::max(builtVersion - 1, 0)), builtVersion},
+        {"{\"format\": \"terrain-pack", builtVersion},
+    };
+    for (const Case& c : cases) {
+        LocalServer local;
+        std::filesystem::create_directories(local.data());
+        std::ofstream(local.data() / TerrainPackageFile::kPublishedFile) << c.published;
+        local.Start();
+        EXPECT_EQ(local.Get(ProtocolPaths::kVersion).body, "version: " + std::to_string(c.served));
+        const std::string served = local.Get(std::string(ProtocolPaths::kPackages) + "Android/terrainsdata").body;
+        EXPECT_EQ(served, c.served == builtVersion ? builtText : c.published);
+    }
+}

@@ -1,14 +1,7 @@
 // Checking and building terrain packages.
 #include "tools/package/PackageTool.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
+#include "engine/platform/WholeFile.h"
 #include "game/core/Modules.h"
 #include "game/world/TerrainSet.h"
 #include "game/world/TerrainValidator.h"
@@ -35,50 +28,6 @@ TerrainLoadResult Load(const std::filesystem::path& input) {
     return TerrainLoader::LoadPackage(input);
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += static_cast<size_t>(wrote);
-    }
-    return true;
-}
-
-// Puts text at output whole or not at all: written to a fresh file beside it, flushed, then renamed over it.
-// Whatever fails, the temporary file goes; an output that is not a regular file (a device, a folder, a link)
-// is never replaced. Returns what went wrong, or nothing.
-std::string WriteWhole(const std::filesystem::path& output, const std::string& text) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status existing = fs::symlink_status(output, ec);
-    if (fs::exists(existing) && !fs::is_regular_file(existing))
-        return output.string() + " exists and is not a regular file; it is left as it is";
-    const fs::path folder = output.has_parent_path() ? output.parent_path() : fs::path(".");
-    fs::create_directories(folder, ec);
-    if (ec) return "cannot make the folder " + folder.string() + ": " + ec.message();
-    constexpr const char* kEnding = ".part";
-    std::string temp = (folder / (output.filename().string() + ".XXXXXX" + kEnding)).string();
-    const int fd = ::mkstemps(temp.data(), static_cast<int>(std::strlen(kEnding)));
-    if (fd < 0) return "cannot write beside " + output.string() + ": " + std::strerror(errno);
-    // readable by the server that hands the package out, like any file the tool writes
-    ::fchmod(fd, 0644);
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temp.c_str());
-        return "cannot write " + output.string() + ": " + std::strerror(written ? errno : writeErrno);
-    }
-    if (::rename(temp.c_str(), output.c_str()) != 0) {
-        const int renameErrno = errno;
-        ::unlink(temp.c_str());
-        return "cannot put " + output.string() + " in place: " + std::strerror(renameErrno);
-    }
-    return {};
-}
-
 std::string Summary(const PackageReport& r) {
     return "version " + std::to_string(r.version) + ", " + std::to_string(r.templates) + " templates, " +
            std::to_string(r.scenes) + " scenes";
@@ -96,7 +45,7 @@ PackageReport PackageTool::Build(const std::filesystem::path& folder, const std:
     if (loaded.set && version) loaded.set->version = *version;
     PackageReport report = Report(loaded);
     if (!report.ok) return report;
-    if (std::string failed = WriteWhole(output, TerrainLoader::WritePackage(*loaded.set)); !failed.empty()) {
+    if (std::string failed = engine::WholeFile::Write(output, TerrainLoader::WritePackage(*loaded.set)); !failed.empty()) {
         report.ok = false;
         report.problems.push_back(std::move(failed));
     }

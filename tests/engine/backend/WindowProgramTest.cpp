@@ -31,9 +31,10 @@ TEST(WindowProgram, ScreenshotOfTheLastFrameIsAPictureOfTheWindow) {
     fs::remove(shot);
     // the run keeps its save store in a folder of its own, never in the user's data folder
     const fs::path dataDir = fs::temp_directory_path() / ("runner-window-test-data-" + std::to_string(::getpid()));
-    // leak reports of the GL and display libraries are not ours to fix
+    // the boot and loading screens come first (about five seconds); the picture is of the run after them.
+    // Leak reports of the GL and display libraries are not ours to fix
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s \"-screen 0 1280x1024x24\" \"" +
-                                program.string() + "\" --frames 120 --data-dir \"" + dataDir.string() + "\" --screenshot \"" +
+                                program.string() + "\" --seconds 9 --data-dir \"" + dataDir.string() + "\" --screenshot \"" +
                                 shot.string() + "\" > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     ASSERT_TRUE(fs::exists(shot));

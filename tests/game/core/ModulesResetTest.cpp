@@ -9,6 +9,7 @@
 
 #include "engine/core/Registry.h"
 #include "game/core/Modules.h"
+#include "game/world/TerrainSet.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ template <class T>
 void Change(std::vector<T>& list) {
     list.emplace_back();
 }
+// The loaded terrain package: any set serves, the record only keeps it.
+void Change(Modules::TerrainPackageRef& package) { package = std::make_shared<const TerrainSet>(); }
 template <class T>
 void Change(engine::Handle<T>& handle) {
     // Only the ids are copied and compared, never resolved, so a target of another type serves.
