@@ -71,6 +71,8 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
     Modules::LoadDataSave();
+    // the main page taps to play by itself on its first frame
+    if (options_.playNow) Modules::autoTapPlay = true;
     ConnectServer();
     if (options_.trackScene) {
         // a scene the content lacks falls back to the first one when the track is laid

@@ -9,6 +9,10 @@
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
+#include "game/ui/GameDialog.h"
+#include "game/ui/MainGameRun.h"
+#include "game/ui/MessageSaveMe.h"
+#include "game/ui/PageMainGame.h"
 #include "game/world/TerrainController.h"
 
 namespace {
@@ -60,7 +64,35 @@ int AutoPlayer::PickSide(HeroController& h, float feetY, float room) const {
     return best;
 }
 
+bool AutoPlayer::PlayMenus() {
+    PageMainGame* p = page.Get();
+    MessageSaveMe* offer = saveMe.Get();
+    engine::GameObject* bonusBox = Modules::bonusFirstBox.Get();
+    const GameDialog* bonus = bonusBox ? bonusBox->GetComponent<GameDialog>() : nullptr;
+    const bool atMenu = p && Modules::statusGame == StatusGame::menu && p->MenuShown() && !p->Starting();
+    const bool offered = offer && offer->Offering();
+    const bool bonusShown = bonus && bonus->shown();
+    if (!atMenu && !offered && !bonusShown) {
+        waitingSince_ = -1.0;
+        return false;
+    }
+    const double now = engine().time().unscaledTime;
+    if (waitingSince_ < 0.0) waitingSince_ = now;
+    const double pause = atMenu ? menuPause : offerPause;
+    if (now - waitingSince_ < pause) return true;
+    waitingSince_ = -1.0;
+    if (bonusShown) {
+        if (MainGameRun* r = offer ? offer->run.Get() : nullptr) r->CloseBonusFirst();
+    } else if (offered) {
+        offer->PanelOutsideClick();
+    } else {
+        p->ClickPlayGame();
+    }
+    return true;
+}
+
 void AutoPlayer::Update() {
+    if (PlayMenus()) return;
     HeroController* h = hero.Get();
     if (!h || Modules::statusGame != StatusGame::play || engine().time().time < nextMoveAt_) return;
     const float feetY = h->transform().position().y;
@@ -99,4 +131,6 @@ void AutoPlayer::Update() {
 void AutoPlayer::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(hero);
     map.Remap(stream);
+    map.Remap(page);
+    map.Remap(saveMe);
 }
