@@ -28,7 +28,7 @@ void ShowText(const engine::Handle<engine::Text>& text, bool show) {
 void MessageSaveMe::StartShowMessage() {
     SetText(textSaveMe, GameTexts::Text("playSaveMe"));
     SetText(textSaveMeAds, GameTexts::Text("playSaveMeAds"));
-    SetText(totalTextKey, std::to_string(Modules::totalKey));
+    SetText(totalTextKey, GameTexts::Text("playKeysOwned") + " " + std::to_string(Modules::totalKey));
     SetText(textKey, std::to_string(Modules::RevivalPrice()));
     ShowText(textNoVideo, false);
     if (engine::Image* icon = iconCooldown.Get()) icon->fillAmount = 1.0f;

@@ -60,10 +60,11 @@ public:
     engine::Handle<MainGameRun> run;
     // Put behind the hero at once whenever the menu comes back.
     engine::Handle<CameraController> camera;
-    // Where the chaser stands in the menu for each of its three variants (a draw of 1..5 picks one).
-    glm::vec3 pointStartEnemyLeft1{-2.2f, 0.0f, -4.0f};
-    glm::vec3 pointStartEnemyLeft2{2.2f, 0.0f, -4.5f};
-    glm::vec3 pointStartEnemyLeft3{0.0f, 0.0f, -5.5f};
+    // Where the chaser stands in the menu for each of its three variants (a draw of 1..5 picks one): beyond the
+    // hero as the camera sees it, turned to the camera, its police car beside it.
+    glm::vec3 pointStartEnemyLeft1{-2.6f, 0.0f, 4.0f};
+    glm::vec3 pointStartEnemyLeft2{2.4f, 0.0f, 4.5f};
+    glm::vec3 pointStartEnemyLeft3{-1.2f, 0.0f, 6.0f};
 
     // The hero's menu clips, each a list to pick one from (set from the clip sets by the scene).
     std::vector<std::string> aniOhNoMenu, aniJumpSkis, aniJumpCable, aniRunSkis, aniRunCable;
