@@ -16,6 +16,7 @@
 #include "game/ui/MessageSaveMe.h"
 #include "game/ui/PageMainGame.h"
 #include "game/world/TerrainController.h"
+#include "game/world/TerrainInformation.h"
 #include "tests/support/BuildContent.h"
 #include "tests/support/GameFixture.h"
 
@@ -237,4 +238,25 @@ TEST(MainPageScene, TheBotTapsToPlayDeclinesTheOfferAndPlaysAgain) {
         ASSERT_TRUE(scene.StepUntil([&] { return MainGameScene::Crashes() == run; }, 900)) << "run " << run;
     }
     EXPECT_EQ(Modules::bonusFirst, 1);
+}
+
+TEST(MainPageScene, AnOutOfRangeResumePositionLaysTheTrackAtTheHero) {
+    // a check-valid saved position far beyond the window would put the whole track out of reach
+    Modules::pointRunTerrain = 30000;
+    MenuScene scene;
+    ASSERT_FALSE(scene.parts.stream->listShowTerrain.empty());
+    const TerrainInformation* first = scene.parts.stream->listShowTerrain.front().Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(std::abs(first->transform().position().z), 100.0f);
+    scene.Play();
+    scene.engine->StepFrames(120);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play) << "the run goes on over a track under the hero";
+}
+
+TEST(MainPageScene, ATrapTakesRunCoinsButNeverBelowNone) {
+    MenuScene scene;
+    scene.Play();
+    Modules::coinPlayer = 30;
+    scene.parts.run->ExploTrapBoom(50);
+    EXPECT_EQ(Modules::coinPlayer, 0);
 }
