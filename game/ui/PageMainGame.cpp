@@ -80,6 +80,8 @@ void PageMainGame::ResetGame() {
     SetText(textBestScore, GameTexts::Text("menuBest") + " " +
                                std::to_string(static_cast<long long>(std::nearbyint(Modules::totalScore))));
     mesAniStart = false;
+    // a rival check still waiting belongs to the run that ended
+    CancelInvoke("CheckAvatarEnemy");
     if (MainGameRun* r = run.Get()) {
         r->ResetGame();
         if (TerrainController* s = r->stream.Get()) s->ResetTerrain();
@@ -204,6 +206,8 @@ void PageMainGame::StartOfRun() {
     SetActive(Modules::panelMissions, false);
     SetActive(Modules::panelChallenge, false);
     SetActive(mesPlayDogeMode, Modules::playDogecoinMode);
+    Runtime = 0;
+    Invoke("CheckAvatarEnemy", 1.0f, [this] { CheckAvatarEnemy(); });
     engine().events().Publish(RunStarted{});
 }
 

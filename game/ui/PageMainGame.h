@@ -122,6 +122,9 @@ public:
     void ShowRateBox();
     // Pays a due weekly reward once and shows its panel.
     void PayWeekReward();
+    // The rival to beat, a second into a run: the nearest one above the player once the rival list has come
+    // (waiting up to maxTime retries a second apart), else the player's own best.
+    void CheckAvatarEnemy();
     bool MenuShown() const;
     // Whether the intro move is under way or the run has started from it.
     bool Starting() const { return mesAniStart; }

@@ -260,3 +260,22 @@ TEST(MainPageScene, ATrapTakesRunCoinsButNeverBelowNone) {
     scene.parts.run->ExploTrapBoom(50);
     EXPECT_EQ(Modules::coinPlayer, 0);
 }
+
+TEST(MainPageScene, TheRivalToBeatIsTheNearestAboveOrTheOwnBest) {
+    struct Case {
+        std::vector<float> scores;
+        float target;
+    };
+    // rivals come best first: the last is the nearest one above the player
+    const Case cases[] = {{{5000, 3000}, 3000}, {{}, 1234}};
+    for (const Case& c : cases) {
+        MenuScene scene;
+        Modules::totalScore = 1234;
+        Modules::fbHighScore = c.scores;
+        Modules::fbNameEnemy.assign(c.scores.size(), "rival");
+        scene.Play();
+        // one second into the run, and five more of waiting for a list that never comes
+        scene.engine->StepFrames(7 * 60);
+        EXPECT_FLOAT_EQ(Modules::totalScoreNow, c.target) << c.scores.size() << " rivals";
+    }
+}
