@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Text.h"
 #include "game/core/GameNotices.h"
+#include "game/core/GameTexts.h"
 #include "game/core/Modules.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TaskData.h"
@@ -179,10 +180,56 @@ void MainGameRun::CloseBonusFirst() {
         ShowMessageWinRunning();
 }
 
+const char* MainGameRun::WinRunningKey(int winRunning) {
+    switch (winRunning) {
+        case 2: return "topTopFriend";
+        case 3: return "topTopCountry";
+        case 4: return "topTopWorld";
+        default: return "topTopYourself";
+    }
+}
+
 void MainGameRun::ShowMessageWinRunning() {
-    // the rival-result dialog comes with the leaderboards; until then its close button's route is taken
-    engine().log().Info("rival result " + std::to_string(Modules::winRunning) + ": no result dialog yet");
-    HandleGameOver();
+    if (PageMainGame* p = page.Get())
+        if (engine::GameObject* play = p->containUIPlay.Get()) play->SetActive(false);
+    ShowMessageWinLose(0, "", 0, "(" + GameTexts::Text(WinRunningKey(Modules::winRunning)) + ")");
+    engine::GameObject* box = Modules::resultOnlineBox.Get();
+    auto* dialog = box ? box->GetComponent<GameDialog>() : nullptr;
+    if (!dialog) {
+        // the result dialog comes with the leaderboards; until then its close button's route is taken
+        HandleGameOver();
+        return;
+    }
+    if (engine::GameObject* holder = Modules::parentResultOnline.Get()) holder->SetActive(true);
+    dialog->Open();
+}
+
+void MainGameRun::ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus,
+                                     const std::string& textSpecial) {
+    const bool pays = !textTitle.empty() && valueBonus >= 1;
+    if (pays) {
+        Modules::totalCoin += valueBonus;
+        Modules::SaveCoin();
+    }
+    engine::GameObject* panel = Modules::panelTextEffectWinLose.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    engine::GameObject* texts = panel->childCount() > 1 ? panel->GetChild(1) : nullptr;
+    if (!texts || texts->childCount() < 4) return;
+    auto text = [&](size_t i) { return texts->GetChild(i)->GetComponent<engine::Text>(); };
+    if (engine::Text* headline = text(0); headline && (typeMessage == 0 || typeMessage == 1)) {
+        headline->text = GameTexts::Text(typeMessage == 0 ? "playYouWin" : "playYouLose");
+        headline->color = typeMessage == 0 ? glm::vec4(0, 1, 0, 1) : glm::vec4(1, 0, 0, 1);
+    }
+    texts->GetChild(1)->SetActive(pays);
+    texts->GetChild(2)->SetActive(pays);
+    if (pays) {
+        if (engine::Text* title = text(1)) title->text = textTitle;
+        if (engine::Text* amount = text(2))
+            amount->text = "+" + std::to_string(valueBonus) + " " + GameTexts::Text("playCoins");
+    }
+    texts->GetChild(3)->SetActive(!textSpecial.empty());
+    if (engine::Text* special = text(3); special && !textSpecial.empty()) special->text = textSpecial;
 }
 
 void MainGameRun::UpdateIndexRunTerrain() {

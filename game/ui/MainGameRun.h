@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -55,7 +56,15 @@ public:
     void ShowBonusFirst();
     // The first-run bonus dialog's button: the rest of the end-of-offer route.
     void CloseBonusFirst();
+    // The rival result after a run that beat someone: the banner, then the result dialog (whose close button
+    // ends the run); straight to the run's end while the scene has no result dialog.
     void ShowMessageWinRunning();
+    // The win/lose banner: typeMessage 0 "YOU WIN" in green, 1 "YOU LOSE" in red; a bonus title with
+    // valueBonus >= 1 pays those coins (saved) and shows "+N coins".
+    void ShowMessageWinLose(int typeMessage, const std::string& textTitle = "", int valueBonus = 0,
+                            const std::string& textSpecial = "");
+    // The text key of whom the run beat: 2 a friend, 3 the country's best, 4 the world's best, else the own best.
+    static const char* WinRunningKey(int winRunning);
     // Saves where the track stopped, for the next run to resume there.
     void UpdateIndexRunTerrain();
     // The results page's double-coins video: the run's coins paid again and saved at once; false when the

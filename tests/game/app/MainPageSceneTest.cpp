@@ -279,3 +279,25 @@ TEST(MainPageScene, TheRivalToBeatIsTheNearestAboveOrTheOwnBest) {
         EXPECT_FLOAT_EQ(Modules::totalScoreNow, c.target) << c.scores.size() << " rivals";
     }
 }
+
+TEST(MainPageScene, ARunThatBeatARivalShowsWhomAndEndsWithTheRun) {
+    const std::pair<int, const char*> keys[] = {
+        {1, "topTopYourself"}, {2, "topTopFriend"}, {3, "topTopCountry"}, {4, "topTopWorld"}, {9, "topTopYourself"}};
+    for (auto [beaten, key] : keys) EXPECT_STREQ(MainGameRun::WinRunningKey(beaten), key) << beaten;
+    MenuScene scene;
+    scene.Play();
+    Modules::winRunning = 3;
+    Modules::coinPlayer = 5;
+    const int coins = Modules::totalCoin;
+    scene.CrashToOffer();
+    scene.offer().PanelOutsideClick();
+    // no result dialog yet: the run ends as its close button would end it
+    EXPECT_EQ(MainGameScene::Crashes(), 1);
+    EXPECT_EQ(Modules::totalCoin, coins + 5);
+    EXPECT_TRUE(scene.AtMenu());
+    // the banner pays a bonus only with a title and at least one coin
+    scene.parts.run->ShowMessageWinLose(0, "Bonus", 300);
+    scene.parts.run->ShowMessageWinLose(1, "Bonus", 0);
+    scene.parts.run->ShowMessageWinLose(0, "", 300);
+    EXPECT_EQ(Modules::totalCoin, coins + 305);
+}
