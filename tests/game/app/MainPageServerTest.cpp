@@ -91,14 +91,13 @@ TEST(MainPageServer, ARunsBestScoreArrivesOnTheWeekBoard) {
     ServedGame game;
     const int score = game.PlayOneRun(180);
     ASSERT_GT(score, 0);
+    // the post is sent and committed in the background: the board is asked again until it shows, within ten
+    // real seconds
     std::vector<BoardRow> rows;
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            rows = game.WeekBoard();
-            return !rows.empty();
-        },
-        20))
-        << "the week score post never reached the board";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((rows = game.WeekBoard()).empty() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(rows.empty()) << "the week score post never reached the board";
     EXPECT_EQ(rows.front().scoreBoard, score);
     EXPECT_EQ(SaveLoadData::RoundToWhole(Modules::totalScoreWeek), score) << "the week best is the run's";
 
@@ -106,6 +105,7 @@ TEST(MainPageServer, ARunsBestScoreArrivesOnTheWeekBoard) {
     game.engine->StepFrames(30);
     const int shorter = game.PlayOneRun(20);
     ASSERT_LT(shorter, score);
+    EXPECT_EQ(SaveLoadData::RoundToWhole(Modules::totalScoreWeek), score) << "no new week best";
     game.engine->StepFrames(60);
     rows = game.WeekBoard();
     ASSERT_FALSE(rows.empty());
