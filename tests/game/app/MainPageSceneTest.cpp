@@ -8,6 +8,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/app/MainGameScene.h"
+#include "game/core/AdvertService.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
 #include "game/world/TypeFalling.h"
@@ -300,4 +301,37 @@ TEST(MainPageScene, ARunThatBeatARivalShowsWhomAndEndsWithTheRun) {
     scene.parts.run->ShowMessageWinLose(1, "Bonus", 0);
     scene.parts.run->ShowMessageWinLose(0, "", 300);
     EXPECT_EQ(Modules::totalCoin, coins + 305);
+}
+
+namespace {
+
+// An advert network that has a video and lets it be watched to the end.
+struct WatchedVideos : AdvertService {
+    int shown = 0;
+    void RequestAdverts() override {}
+    void ShowInterstitial() override {}
+    void ShowRewardedVideo(std::function<void(bool)> onDone) override {
+        ++shown;
+        onDone(true);
+    }
+};
+
+}  // namespace
+
+TEST(MainPageScene, AWatchedVideoRevivesForNoKeys) {
+    MenuScene scene;
+    WatchedVideos videos;
+    scene.engine->roles().Provide<AdvertService>(videos);
+    Modules::totalKey = 0;
+    scene.Play();
+    scene.CrashToOffer();
+    scene.Tap("ButtonSaveMeAds");
+    EXPECT_EQ(videos.shown, 1);
+    // the revival follows half a second after the video
+    scene.engine->StepFrames(40);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(Modules::totalKey, 0);
+    EXPECT_EQ(Modules::timeSaveMe, 1);
+    EXPECT_EQ(Modules::timeSaveMeLatest, 0.0f) << "a video revival is no key revival";
+    EXPECT_EQ(MainGameScene::Crashes(), 0);
 }
