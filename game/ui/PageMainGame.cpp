@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/widgets/Text.h"
 #include "game/core/AdvertService.h"
 #include "game/core/GameNotices.h"
@@ -59,6 +60,8 @@ bool PageMainGame::MenuShown() const {
 }
 
 void PageMainGame::ResetGame() {
+    if (engine::GameObject* lines = Modules::parSpeedFly.Get())
+        if (auto* particles = lines->GetComponent<engine::ParticleSystem>()) particles->Stop();
     SetActive(rateBox, false);
     if (engine::GameObject* menu = containUIMenu.Get()) {
         menu->SetActive(true);
