@@ -14,6 +14,8 @@
 #include "game/core/AdvertService.h"
 #include "game/core/GameNotices.h"
 #include "game/core/GameTexts.h"
+#include "game/core/RewardRoutine.h"
+#include "game/core/RunHud.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TaskData.h"
 #include "game/core/TaskMessages.h"
@@ -211,7 +213,38 @@ void PageMainGame::StartOfRun() {
     SetActive(mesPlayDogeMode, Modules::playDogecoinMode);
     Runtime = 0;
     Invoke("CheckAvatarEnemy", 1.0f, [this] { CheckAvatarEnemy(); });
+    if (Modules::gameGuide != "YES")
+        ShowMissionsChallenge();
+    else
+        StartGuide();
     engine().events().Publish(RunStarted{});
+}
+
+void PageMainGame::ShowMissionsChallenge() {
+    if (!Modules::dataMissionsUse.empty()) SetActive(Modules::panelMissions, true);
+    if (!Modules::dataChallengeUse.empty()) {
+        SetActive(Modules::panelChallenge, true);
+        Invoke("AudoHideChallenge", 2.0f, [] { SetActive(Modules::panelChallenge, false); });
+    }
+}
+
+void PageMainGame::StartGuide() {
+    if (auto* hud = engine().roles().Require<RunHud>()) hud->SetAllowHoverbike(false);
+    if (engine::GameObject* guide = Modules::panelGameGuide.Get()) {
+        guide->SetActive(true);
+        if (engine::GameObject* hint = guide->FindDescendant("TextGuide"))
+            if (auto* text = hint->GetComponent<engine::Text>()) text->text = GameTexts::Text("playSwipeLeft");
+        // on a computer the arrow keys are the hint, not the swipe arrow
+        auto show = [&](const char* name, bool on) {
+            if (engine::GameObject* child = guide->FindDescendant(name)) child->SetActive(on);
+        };
+        show("ArrowGuide", false);
+        for (const char* key : {"KeyUp", "KeyDown", "KeyLeft", "KeyRight"}) show(key, true);
+        show("KeySpace", false);
+        if (engine::GameObject* left = guide->FindDescendant("KeyLeft"))
+            if (auto* animator = left->GetComponent<engine::Animator>()) animator->SetTrigger("TriPlay");
+    }
+    Modules::SetDistanceEnemy(2);
 }
 
 void PageMainGame::UpdateScoreNow() {
@@ -247,6 +280,12 @@ void PageMainGame::OnEnable() {
         ScheduleIdleJump();
     }
     if (EnemyController* c = chaser.Get()) c->CallAniMenu(c->aniIdleStart, 1.0f);
+    // a completed task page pays its scratch card once
+    if (TaskData::newTaskPage != 0)
+        if (auto* rewards = engine().roles().Find<RewardRoutine>()) {
+            rewards->BonusMissionsChallenge(6, 1);
+            TaskData::newTaskPage = 0;
+        }
     // a task finished in the run is told now, when the page is back
     if (TaskData::newTaskDone != -1)
         if (auto* messages = engine().roles().Find<TaskMessages>(); messages && messages->ShowMessageTask(TaskData::newTaskDone))

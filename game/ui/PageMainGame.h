@@ -122,6 +122,8 @@ public:
     void ShowRateBox();
     // Pays a due weekly reward once and shows its panel.
     void PayWeekReward();
+    // The day's mission panel, and the challenge panel for two seconds, when there are such.
+    void ShowMissionsChallenge();
     // The rival to beat, a second into a run: the nearest one above the player once the rival list has come
     // (waiting up to maxTime retries a second apart), else the player's own best.
     void CheckAvatarEnemy();
@@ -152,6 +154,8 @@ private:
     void UpdatePage();
     void RunIntro();
     void StartOfRun();
+    // The first game's guide: the hoverboard forbidden, the first hint shown, the chaser far.
+    void StartGuide();
     void StepIdleJump();
     void StepHoverboardWarning();
     void ScheduleIdleJump();

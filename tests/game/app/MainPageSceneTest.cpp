@@ -335,3 +335,26 @@ TEST(MainPageScene, AWatchedVideoRevivesForNoKeys) {
     EXPECT_EQ(Modules::timeSaveMeLatest, 0.0f) << "a video revival is no key revival";
     EXPECT_EQ(MainGameScene::Crashes(), 0);
 }
+
+TEST(MainPageScene, AFirstGameShowsTheGuideAndNotTheMission) {
+    for (const char* guide : {"YES", "NO"}) {
+        MenuScene scene;
+        engine::GameObject* guidePanel = scene.engine->CreateObject("PanelGameGuide");
+        scene.engine->CreateObject("TextGuide", guidePanel)->AddComponent<engine::Text>();
+        guidePanel->SetActive(false);
+        engine::GameObject* missions = scene.engine->CreateObject("PanelMissions");
+        missions->SetActive(false);
+        Modules::panelGameGuide = guidePanel;
+        Modules::panelMissions = missions;
+        Modules::dataMissionsUse = "a mission";
+        Modules::gameGuide = guide;
+        const bool first = std::string(guide) == "YES";
+        scene.Tap("TapToPlay");
+        ASSERT_TRUE(scene.StepUntil([] { return Modules::statusGame == StatusGame::play; }, 300));
+        EXPECT_EQ(guidePanel->activeSelf(), first) << guide;
+        EXPECT_EQ(missions->activeSelf(), !first) << guide;
+        EXPECT_EQ(Modules::allowUseHoverbike, !first) << guide;
+        EXPECT_EQ(Modules::GetDistanceEnemy(), first ? 2 : 1) << guide;
+        if (first) EXPECT_EQ(guidePanel->FindDescendant("TextGuide")->GetComponent<engine::Text>()->text, "Swipe left");
+    }
+}
