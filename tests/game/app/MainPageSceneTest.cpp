@@ -358,3 +358,14 @@ TEST(MainPageScene, AFirstGameShowsTheGuideAndNotTheMission) {
         if (first) EXPECT_EQ(guidePanel->FindDescendant("TextGuide")->GetComponent<engine::Text>()->text, "Swipe left");
     }
 }
+
+TEST(MainPageScene, DoubleCoinsPayOnlyOnTheResultsPage) {
+    MenuScene scene;
+    Modules::coinPlayer = 40;
+    Modules::totalCoin = 100;
+    EXPECT_FALSE(scene.parts.run->RewardDoubleCoin()) << "no results page";
+    EXPECT_EQ(Modules::totalCoin, 100);
+    Modules::containAchievement = scene.engine->CreateObject("ResultsPage");
+    EXPECT_TRUE(scene.parts.run->RewardDoubleCoin());
+    EXPECT_EQ(Modules::totalCoin, 140);
+}
