@@ -79,6 +79,13 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // This object's, else the nearest ancestor's.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
     // Depth first, this object included; inactive objects are skipped unless asked for.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {

@@ -55,6 +55,11 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     GameLayers::Register();
     ResolveContent();
     if (!options_.replay.empty() && contentError_.empty()) PrepareReplay();
+    // a server answers whenever the network has it, so a recorded run plays offline, as its replay will
+    if (!options_.record.empty()) {
+        options_.offline = true;
+        options_.server.clear();
+    }
     engine::EngineConfig config;
     config.seed = options_.seed;
     std::unique_ptr<engine::Backend> backend;
@@ -92,6 +97,8 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
         FollowTapeClock(RunTape::StartMoment(*replayTape_));
     }
     Modules::LoadDataSave();
+    // the main page taps to play by itself on its first frame
+    if (options_.playNow) Modules::autoTapPlay = true;
     ConnectServer();
     if (options_.trackScene) {
         // a scene the content lacks falls back to the first one when the track is laid

@@ -1,4 +1,5 @@
-// Puts the run together: world, hero with its figure, camera, the roles a run needs, input and, when asked, the bot.
+// Puts the game scene together: world, hero with its figure, camera, the roles a run needs, the main page with its
+// menu and dialogs, input and, when asked, the bot.
 #include "game/app/MainGameScene.h"
 
 #include "engine/anim/ClipLibrary.h"
@@ -7,17 +8,22 @@
 #include "engine/render/Camera.h"
 #include "game/app/RunTally.h"
 #include "game/bot/AutoPlayer.h"
+#include "game/core/AdvertService.h"
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
+#include "game/online/AdvertStandIn.h"
 #include "game/online/OnlineRoles.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/ChaserModel.h"
+#include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
 #include "game/runner/HeroTemplate.h"
 #include "game/runner/PickupPools.h"
 #include "game/runner/PowerUpModels.h"
 #include "game/ui/MainGameRun.h"
+#include "game/ui/MainPageBuilder.h"
+#include "game/ui/MessageSaveMe.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/RunRoles.h"
 #include "game/world/CreatePoolTerrains.h"
@@ -79,19 +85,39 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
     // the rivals, the week's leader and the weekly reward are fetched at each run start
     if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
+    auto* adverts = mainGame->AddComponent<AdvertStandIn>();
+    engine.roles().Provide<AdvertService>(*adverts, adverts);
+
+    // the main page: menu, the run's dialogs and the return to the menu after each run
+    if (!Modules::poolTerrains) Modules::poolTerrains = &parts.pool->gameObject();
+    parts.page->chaser = parts.chaser;
+    parts.page->camera = parts.camera;
+    for (auto [list, set] : {std::pair{&parts.page->aniOhNoMenu, "aniOhNoMenu"}, {&parts.page->aniJumpSkis, "aniJumpSkis"},
+                             {&parts.page->aniJumpCable, "aniJumpCable"}, {&parts.page->aniRunSkis, "aniRunSkis"},
+                             {&parts.page->aniRunCable, "aniRunCable"}})
+        *list = clips.Set(set);
+    MainPageBuilder::Parts page;
+    failed.refused = MainPageBuilder::Build(engine, content, *mainGame, *parts.page, *parts.run, page);
+    if (!failed.refused.empty()) {
+        engine.log().Info("main game: " + failed.refused);
+        return failed;
+    }
+    parts.saveMe = page.saveMe;
+    parts.buyKeys = page.buyKeys;
 
     if (autoplay) {
         parts.bot = mainGame->AddComponent<AutoPlayer>();
         parts.bot->hero = parts.controller;
         parts.bot->stream = parts.stream;
+        parts.bot->page = parts.page;
+        parts.bot->saveMe = parts.saveMe;
     }
     // the tutorial run needs the main page's guide and a fly-cam to catch, which this scene does not have yet
     if (Modules::gameGuide != "NO") {
         Modules::gameGuide = "NO";
         Modules::SaveGameGuide();
     }
-    parts.run->StartRun();
-    parts.camera->Snap();
+    // the page's first frame goes to the menu (or straight into a run with --play-now)
     return parts;
 }
 

@@ -1,5 +1,5 @@
 // The game's own scene: the shipped track streaming towards the hero, the chaser behind it, the run camera, the
-// light, the main page's input and the roles a run needs. Until the menu exists a run starts at once.
+// light, the main page with its menu, dialogs and input, and the roles a run needs. The game opens at the menu.
 #pragma once
 
 #include <string>
@@ -16,6 +16,8 @@ class CreatePoolTerrains;
 class EnemyController;
 class HeroController;
 class MainGameRun;
+class MessageBuyKeys;
+class MessageSaveMe;
 class PageMainGame;
 class TerrainController;
 
@@ -33,12 +35,14 @@ public:
         MainGameRun* run = nullptr;
         EnemyController* chaser = nullptr;
         AutoPlayer* bot = nullptr;
+        MessageSaveMe* saveMe = nullptr;
+        MessageBuyKeys* buyKeys = nullptr;
         // Why the content was refused, on one line; the other parts are then empty.
         std::string refused;
     };
 
     // Builds the scene from the run's content (terrain, hero and clips), with the built-in bot playing when
-    // asked, and starts a run. On a refused file logs why and returns empty parts with `refused` set.
+    // asked; its first frame shows the menu. On a refused file logs why and returns empty parts with `refused` set.
     // Online, the scene talks to the game server the record's addresses point at.
     static Parts Build(engine::Engine& engine, const ContentPaths& content, bool autoplay, bool online);
     // The scene as the program loads it; returns why its content was refused, or nothing.

@@ -7,9 +7,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
+#include "game/ui/GameDialog.h"
+#include "game/ui/MainGameRun.h"
+#include "game/ui/MessageSaveMe.h"
+#include "game/ui/PageMainGame.h"
 #include "game/world/TerrainController.h"
 
 namespace {
@@ -61,7 +67,51 @@ int AutoPlayer::PickSide(HeroController& h, float feetY, float room) const {
     return best;
 }
 
+bool AutoPlayer::PlayMenus() {
+    PageMainGame* p = page.Get();
+    MessageSaveMe* offer = saveMe.Get();
+    engine::GameObject* bonusBox = Modules::bonusFirstBox.Get();
+    const GameDialog* bonus = bonusBox ? bonusBox->GetComponent<GameDialog>() : nullptr;
+    const bool atMenu = p && Modules::statusGame == StatusGame::menu && p->MenuShown() && !p->Starting();
+    const bool offered = offer && offer->Offering();
+    const bool bonusShown = bonus && bonus->shown();
+    if (!atMenu && !offered && !bonusShown) {
+        waitingSince_ = -1.0;
+        return false;
+    }
+    const double now = engine().time().unscaledTime;
+    if (waitingSince_ < 0.0) waitingSince_ = now;
+    const double pause = atMenu ? menuPause : offerPause;
+    if (now - waitingSince_ < pause) return true;
+    waitingSince_ = -1.0;
+    // each a tap on the widget a player would tap: the bonus box's button, the dark panel round the offer (its
+    // way out), the tap-to-play area
+    if (bonusShown) {
+        Tap(Modules::GetChildGameObject(*bonusBox, "ButtonBonusFirst"));
+    } else if (offered) {
+        Tap(Modules::mesSaveMeBox.Get(), {0.5f, 0.06f});
+    } else {
+        engine::GameObject* menu = p->containUIMenu.Get();
+        Tap(menu ? Modules::GetChildGameObject(*menu, "ButtonTapArea") : nullptr);
+    }
+    return true;
+}
+
+void AutoPlayer::Tap(engine::GameObject* widget, glm::vec2 where) {
+    const auto* rect = widget ? widget->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* canvas = widget ? widget->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!rect || !canvas) {
+        engine().log().Info("bot: nothing to tap where a button was expected");
+        return;
+    }
+    const engine::UiRect r = rect->rect();
+    const glm::vec2 at = glm::vec2(r.x + r.width * where.x, r.y + r.height * where.y) * canvas->scale();
+    engine().QueueInput(engine::InputEvent::PointerDown(at));
+    engine().QueueInput(engine::InputEvent::PointerUp(at));
+}
+
 void AutoPlayer::Update() {
+    if (PlayMenus()) return;
     HeroController* h = hero.Get();
     if (!h || Modules::statusGame != StatusGame::play || engine().time().time < nextMoveAt_) return;
     const float feetY = h->transform().position().y;
@@ -106,4 +156,6 @@ void AutoPlayer::Press(engine::Key key) {
 void AutoPlayer::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(hero);
     map.Remap(stream);
+    map.Remap(page);
+    map.Remap(saveMe);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/platform/ContentRoot.h"
@@ -27,6 +28,10 @@ public:
     std::filesystem::path PowerUps() const { return root_.source / "heroes" / "powerups.json"; }
     // Authored: the chunk templates folder (scenes.json, palette.json, chunks/).
     std::filesystem::path Terrain() const { return root_.source / "terrain"; }
+    // Authored: the text table.
+    std::filesystem::path Texts() const { return root_.source / "texts.json"; }
+    // Authored: a page or dialog layout by name.
+    std::filesystem::path Layout(const std::string& name) const { return root_.source / "ui" / (name + ".json"); }
     // Authored: the still test track of --fixture.
     std::filesystem::path Track() const { return root_.source / "track" / "track.json"; }
     // Generated: the synthesized sounds, <name>.wav (the build also writes terrain/terrainsdata.json there, the

@@ -35,7 +35,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 const char* LaunchOptions::Usage() {
-    return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
+    return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--play-now] [--seed N] [--size WxH] "
            "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
            "[--track-scene N] [--content DIR] [--server local|URL] [--offline] [--record FILE] [--replay FILE]";
 }
@@ -60,6 +60,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--play-now") o.playNow = true;
         else if (a == "--stats") o.stats = true;
         else if (a == "--demo") o.demo = true;
         else if (a == "--gallery") o.gallery = true;

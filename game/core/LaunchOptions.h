@@ -11,6 +11,8 @@ struct LaunchOptions {
     std::optional<int64_t> frames;
     std::optional<double> seconds;
     bool autoplay = false;
+    // The first run starts at once, as if the player had tapped to play.
+    bool playNow = false;
     uint64_t seed = 1;
     int width = 540;
     int height = 960;

@@ -22,6 +22,7 @@ class GameObject;
 class AudioClip;
 class Material;
 class Mesh;
+class Random;
 class Sprite;
 }
 
@@ -158,6 +159,34 @@ public:
     static engine::LocalDateTime LoadOldDateTime(const std::string& firstSave);
     // Id, language and clock of the device; null reads as an unknown device on the system clock.
     static inline engine::DeviceServices* deviceServices = nullptr;
+
+    // The run's life (Modules_Run.cpp): the record's side of a reset, a revival, the end of a run and the
+    // multiplier; the scene's side is the run lifecycle's (game/ui/MainGameRun).
+    // Run values back to a new run's, as the menu shows it.
+    static void ResetGame();
+    // The keys a revival costs now: 2 to the power of the revivals of this run.
+    static int RevivalPrice();
+    // The record's side of a revival: play again, power-ups off, the chaser far, one revival more.
+    static void RebornGame();
+    // Raises speedGame to the floor of the boosters used; never lowers it.
+    static void UpdateSpeedScoreBooster();
+    // The multiplier the HUD shows ("x3" gives 3); 0 without the multiplier text.
+    static int GetXScoreNow();
+    static void UpdateXPointText();
+    // Each item tried in the run leaves its trial list (saved) and is no longer tried.
+    static void ResetTrialItems();
+    // The first game over of a device: 5000 coins and the reward hoverboard, once (saved).
+    static void PayBonusFirst();
+    // What a rewarded video pays by itemBonusViewAds: hoverboards for "Skis", keys for "Key" (saved).
+    static void RewardKeysSkis(engine::Random& random);
+    // Banks the run: showScorePlay, the coins added and saved; true (and the best saved) for a new best score.
+    static bool BankRun();
+    // The first after-run page earned, with the route words of those after it.
+    enum class AfterRunPage { scratchCard, wheelSpin, openBox, results };
+    static AfterRunPage ChooseNextPageGameOver();
+    // Stores and saves the terrain stream's resume point (scene, chunk, position, hero height) and the codes on
+    // display; a negative chunk index leaves the saved point as it was.
+    static void StoreResumePoint(float scene, float chunk, float position, float heroHeight, const std::string& codes);
 
     // The server base every link starts on, until SetServerBase chooses another.
     static constexpr const char* kDefaultServerBase = "http://127.0.0.1:8765";

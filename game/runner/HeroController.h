@@ -236,6 +236,9 @@ public:
     // Collisions (HeroController_Bounce, _Crash, _Stumble).
     // A fatal crash with this death kind; nothing once the run is over or stopped.
     void ColliderWithBarrier(TypeFalling typeDie);
+    // Hides the barriers and items (not the track's markers) within rangeReborn x speedGame of the hero, so a
+    // revived hero does not meet at once what stopped it.
+    void ClearWay();
     // The hoverboard absorbs a crash: the way ahead is cleared and the board is spent.
     void RebornSkis(bool resetLane);
     // Starts a bounce back to the lane the hero came from.

@@ -127,10 +127,7 @@ void HeroController::ShowBoxSaveMe() {
     if (auto* run = Require<RunLifecycle>()) run->ShowSaveMe();
 }
 
-void HeroController::RebornSkis(bool resetLane) {
-    if (GameObject* sparks = Modules::parSkisCollider.Get())
-        if (auto* particles = sparks->GetComponent<engine::ParticleSystem>()) particles->Play();
-    PlaySound(Modules::audioParColSkis);
+void HeroController::ClearWay() {
     if (auto* world = engine().GetSystem<engine::PhysicsWorld>()) {
         // handles first: hiding a barrier takes its colliders out of the world while the list is read
         std::vector<ObjectRef> near;
@@ -153,6 +150,13 @@ void HeroController::RebornSkis(bool resetLane) {
             }
         }
     }
+}
+
+void HeroController::RebornSkis(bool resetLane) {
+    if (GameObject* sparks = Modules::parSkisCollider.Get())
+        if (auto* particles = sparks->GetComponent<engine::ParticleSystem>()) particles->Play();
+    PlaySound(Modules::audioParColSkis);
+    ClearWay();
     if (auto* panels = Require<PowerUpPanels>()) panels->RemoveHoverboardPanels();
     Modules::SetDistanceEnemy(2);
     statusHero = StatusHero::run;

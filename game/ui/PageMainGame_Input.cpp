@@ -72,6 +72,7 @@ void PageMainGame::Update() {
     }
     ReadKeys();
     ReadPointer();
+    UpdatePage();
 }
 
 void PageMainGame::ReadKeys() {

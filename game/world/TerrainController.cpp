@@ -2,6 +2,7 @@
 #include "game/world/TerrainController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderWorld.h"
@@ -301,6 +302,17 @@ void TerrainController::UpdateSpeedMap() {
     Invoke("UpdateSpeedMap", timeChangeSpeed, [this] { UpdateSpeedMap(); });
 }
 
+float TerrainController::WindowLength() const {
+    const std::vector<ChunkRef>* scene = CurrentScene();
+    if (!scene || scene->empty()) return 0.0f;
+    float length = 0.0f;
+    for (int i = 0; i < maxShowTerrainFront; ++i) {
+        const size_t at = static_cast<size_t>(runCodeTerrain + i) % scene->size();
+        if (const TerrainInformation* chunk = (*scene)[at].Get()) length += chunk->lengthTerrain;
+    }
+    return length;
+}
+
 void TerrainController::ResetTerrain() {
     TakePool();
     distanceRun = 0.0f;
@@ -322,6 +334,8 @@ void TerrainController::ResetTerrain() {
         pointCodeTerrain = 0;
         listCodeTerrain.clear();
     }
+    // a resume position farther out than the window's own length would lay the track out of the hero's reach
+    if (!(std::fabs(pointCodeTerrain) <= WindowLength())) pointCodeTerrain = 0;
     runFront = 1;
     HideWindow();
     FillWindow(maxShowTerrainFront, false);

@@ -82,6 +82,8 @@ public:
     // The pooled instances of the current scene; null without a pool or scene.
     const std::vector<ChunkRef>* CurrentScene() const;
     int SceneLength(int scene) const;
+    // The length of track a full window laid from the resume chunk covers.
+    float WindowLength() const;
 
 private:
     void TakePool();

@@ -24,12 +24,12 @@ struct Start {
     int savedVersion = 0;
     bool offlineTrack = false;
     bool poolComplete = false;
-    float distance = 0;
+    double runSeconds = 0;
 };
 
 Start RunOnce(const TempFolder& tmp, std::vector<std::string> extra) {
     Modules::ResetAll();
-    std::vector<std::string> args = {"--headless", "--frames", "480", "--data-dir", (tmp / "data").string(),
+    std::vector<std::string> args = {"--headless", "--play-now", "--frames", "900", "--data-dir", (tmp / "data").string(),
                                      "--content", std::string(RUNNER_SOURCE_DIR) + "/content"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::string error;
@@ -45,7 +45,8 @@ Start RunOnce(const TempFolder& tmp, std::vector<std::string> extra) {
         start.offlineTrack = pool->GetComponent<CreatePoolTerrains>()->offlineTrack;
         start.poolComplete = pool->GetComponent<CreatePoolTerrains>()->IsComplete();
     }
-    start.distance = MainGameScene::DistanceRun();
+    // how long the first run went on over the track (a run that ended is banked and its distance cleared)
+    start.runSeconds = MainGameScene::FirstRunSeconds();
     return start;
 }
 
@@ -66,7 +67,7 @@ TEST(BootToGame, EachStartRunsOnTheNewestPublishedPackageAndWithoutTheServerOnTh
     const Start first = RunOnce(tmp, {});
     EXPECT_EQ(first.scene, MainGameScene::kSceneName);
     EXPECT_TRUE(first.poolComplete);
-    EXPECT_GT(first.distance, 0.0f);
+    EXPECT_GT(first.runSeconds, 0.5);
     EXPECT_EQ(first.packageVersion, 5);
     EXPECT_EQ(first.savedVersion, 5);
     EXPECT_FALSE(first.offlineTrack);
@@ -77,7 +78,7 @@ TEST(BootToGame, EachStartRunsOnTheNewestPublishedPackageAndWithoutTheServerOnTh
     const Start second = RunOnce(tmp, {});
     EXPECT_EQ(second.packageVersion, 6);
     EXPECT_EQ(second.savedVersion, 6);
-    EXPECT_GT(second.distance, 0.0f);
+    EXPECT_GT(second.runSeconds, 0.5);
 
     // nothing listens on port 1: the version cannot be read and the cached package is kept
     const Start down = RunOnce(tmp, {"--server", "http://127.0.0.1:1"});
@@ -85,13 +86,13 @@ TEST(BootToGame, EachStartRunsOnTheNewestPublishedPackageAndWithoutTheServerOnTh
     EXPECT_EQ(down.packageVersion, 6);
     EXPECT_EQ(down.savedVersion, 6);
     EXPECT_TRUE(down.offlineTrack);
-    EXPECT_GT(down.distance, 0.0f);
+    EXPECT_GT(down.runSeconds, 0.5);
 
     // offline the shipped templates are used as they are
     const Start offline = RunOnce(tmp, {"--offline"});
     EXPECT_EQ(offline.packageVersion, -1);
     EXPECT_TRUE(offline.poolComplete);
-    EXPECT_GT(offline.distance, 0.0f);
+    EXPECT_GT(offline.runSeconds, 0.5);
 }
 
 }  // namespace

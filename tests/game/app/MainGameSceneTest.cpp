@@ -24,8 +24,13 @@ namespace {
 struct GameScene : gametest::HeadlessGame {
     MainGameScene::Parts parts;
 
+    // A run as --play-now starts one: the menu taps to play by itself, and the intro leads into the run.
     GameScene() : HeadlessGame({540.0f, 960.0f}) {
+        Modules::autoTapPlay = true;
+        // a device past its first-run bonus, so that a run's end goes straight back to the menu
+        Modules::bonusFirst = 1;
         parts = MainGameScene::Build(*engine, BuildContent(), false, false);
+        for (int frame = 0; frame < 300 && Modules::statusGame != StatusGame::play; ++frame) engine->StepFrame();
     }
     HeroController& hero() const { return *parts.controller; }
     glm::vec3 HeroAt() const { return parts.hero->transform().position(); }
@@ -245,9 +250,10 @@ TEST(MainGameScene, NobodySteeringTheRunEndsInOneCrash) {
         run.engine->StepFrame();
         ++frames;
     }
+    // the run ends once the save-me offer nobody takes has run out, and the menu is back
     ASSERT_EQ(MainGameScene::Crashes(), 1) << "no crash in 120 s";
-    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     run.engine->StepFrames(10 * 60);
     EXPECT_EQ(MainGameScene::Crashes(), 1) << "a crash counts once";
-    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
 }

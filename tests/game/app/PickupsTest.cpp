@@ -36,7 +36,10 @@ struct PickupScene : gametest::HeadlessGame {
     gametest::RecordingHoverboard hoverboard;
     GameObject* holder = nullptr;
 
+    // A run as --play-now starts one, on a device past its first-run bonus.
     explicit PickupScene(bool autoplay = false) : HeadlessGame({540.0f, 960.0f}) {
+        Modules::autoTapPlay = true;
+        Modules::bonusFirst = 1;
         parts = MainGameScene::Build(*engine, BuildContent(), autoplay, false);
         auto& roles = engine->roles();
         roles.Provide<PowerUpPanels>(panels);
@@ -46,6 +49,8 @@ struct PickupScene : gametest::HeadlessGame {
         roles.Provide<HoverboardRide>(hoverboard);
         // the coins of these tests stand still: they hang from a holder of their own, not from a moving chunk
         holder = engine->CreateObject("TestCoins");
+        for (int frame = 0; frame < 300 && Modules::statusGame != StatusGame::play; ++frame) engine->StepFrame();
+        EXPECT_EQ(Modules::statusGame, StatusGame::play) << "the run never began";
         engine->StepFrames(5);
     }
     HeroController& hero() const { return *parts.controller; }
@@ -386,7 +391,12 @@ TEST(Pickups, DoubleCoinsGiveEveryShownCoinTheDoubleLookUntilTheyEnd) {
     PickupScene scene;
     ASSERT_TRUE(Modules::matCoinDouble);
     // a coin of a chunk on the track: hidden ones change when they are shown again
-    const auto* coin = scene.parts.pool->gameObject().GetComponentInChildren<CheckUsingDouble>();
+    // the run's start clears the way ahead, so the first shown coin comes with a later chunk
+    const CheckUsingDouble* coin = nullptr;
+    for (int frame = 0; frame < 600 && !coin; ++frame) {
+        coin = scene.parts.pool->gameObject().GetComponentInChildren<CheckUsingDouble>();
+        if (!coin) scene.engine->StepFrame();
+    }
     ASSERT_NE(coin, nullptr);
     const auto* look = coin->gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     scene.hero().RunFunctionItem(TypeItems::doubleCoin, 0.0f);

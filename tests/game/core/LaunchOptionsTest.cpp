@@ -8,11 +8,12 @@ namespace {
 TEST(LaunchOptions, AcceptsEveryFlag) {
     std::string error;
     auto o = LaunchOptions::Parse({"--headless", "--frames", "600", "--seed", "7", "--size", "480x800", "--autoplay",
-                                   "--screenshot", "s.png", "--data-dir", "d", "--stats", "--track-scene", "1",
+                                   "--play-now", "--screenshot", "s.png", "--data-dir", "d", "--stats", "--track-scene", "1",
                                    "--content", "c"},
                                   error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
+    EXPECT_TRUE(o->playNow);
     EXPECT_EQ(*o->frames, 600);
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->width, 480);
