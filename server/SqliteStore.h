@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "server/LikeLimiter.h"
+#include "server/SchemaMigrations.h"
 #include "server/ScoreStore.h"
 #include "server/SqliteWriter.h"
 
@@ -15,9 +17,10 @@ namespace server {
 
 class SqliteStore : public ScoreStore {
 public:
-    // Opens or creates the store file; null with a one-line error when it cannot be used.
+    // Opens or creates the store file and brings its schema to this server's version; null with a one-line
+    // error when it cannot be used. Errors met later go to `log`.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::chrono::milliseconds patience,
-                                             std::string& error);
+                                             StoreLog log, std::string& error);
 
     bool SavePost(const ScorePost& post, const WeekSpan& week) override;
     std::vector<BoardRow> ReadBoard(const BoardQuery& query, const WeekSpan& week) override;
@@ -25,10 +28,18 @@ public:
     std::optional<ClosedWeek> LastClosedWeek(const WeekSpan& week) override;
     int ClaimPlaces(const WeekSpan& week, int weekNumber, std::array<bool, 3> places) override;
     std::optional<BoardRow> FindPlayer(const std::string& deviceHash, const WeekSpan& week) override;
+    int CountLike(const std::string& address, int64_t now) override;
+    bool Healthy() override;
+
+    // The schema's versions, oldest first.
+    static std::span<const Migration> Migrations();
 
 private:
     SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> writer,
-                std::chrono::milliseconds patience);
+                std::chrono::milliseconds patience, StoreLog log);
+    static bool Migrate(SqliteConnection& db, std::string& error);
+    // Says what failed on a reader, if anything did.
+    void Report(SqliteConnection& db);
 
     // A read connection of the pool, given back when the lease ends.
     class ReadLease {
@@ -53,6 +64,9 @@ private:
 
     std::filesystem::path file_;
     std::chrono::milliseconds patience_;
+    StoreLog log_;
+    // one server has the file: its likes are counted in its memory
+    LikeLimiter likes_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> readers_;
     // Last, so that it stops (and runs what is queued) before the readers close.

@@ -5,8 +5,8 @@
 
 namespace server {
 
-SqliteWriter::SqliteWriter(std::unique_ptr<SqliteConnection> connection)
-    : connection_(std::move(connection)), thread_([this] { Loop(); }) {}
+SqliteWriter::SqliteWriter(std::unique_ptr<SqliteConnection> connection, StoreLog log)
+    : connection_(std::move(connection)), log_(std::move(log)), thread_([this] { Loop(); }) {}
 
 SqliteWriter::~SqliteWriter() {
     {
@@ -50,6 +50,11 @@ void SqliteWriter::Loop() {
 void SqliteWriter::RunBatch(std::deque<Pending>& batch) {
     SqliteConnection& db = *connection_;
     std::vector<bool> results(batch.size(), false);
+    std::string failure;
+    auto note = [&db, &failure] {
+        std::string text = db.TakeFailure();
+        if (failure.empty()) failure = std::move(text);
+    };
     if (db.Exec("BEGIN IMMEDIATE")) {
         for (size_t i = 0; i < batch.size(); ++i) {
             // each job inside its own savepoint, so one that fails leaves the others' changes in place
@@ -60,14 +65,24 @@ void SqliteWriter::RunBatch(std::deque<Pending>& batch) {
                 // a job that throws (out of memory) fails alone; the writer goes on
                 results[i] = false;
             }
+            note();
+            if (!db.InTransaction()) {
+                // the database undid the whole batch itself (a full disk, an I/O error): none of it holds
+                results.assign(batch.size(), false);
+                break;
+            }
             if (!results[i]) db.Exec("ROLLBACK TO job");
             db.Exec("RELEASE job");
         }
         if (!db.Exec("COMMIT")) {
+            note();
             db.Exec("ROLLBACK");
             results.assign(batch.size(), false);
         }
     }
+    note();
+    // a full disk or a broken file: the batch's requests get empty replies, and the operator learns why
+    if (!failure.empty() && log_) log_("store: " + failure);
     for (size_t i = 0; i < batch.size(); ++i) batch[i].done.set_value(results[i]);
 }
 

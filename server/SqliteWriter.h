@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "server/ScoreStore.h"
 #include "server/SqliteConnection.h"
 
 namespace server {
@@ -19,7 +20,8 @@ public:
     // A job changes the store through the writer's connection; false undoes its changes (and only its own).
     using Job = std::function<bool(SqliteConnection&)>;
 
-    explicit SqliteWriter(std::unique_ptr<SqliteConnection> connection);
+    // Errors of the database met by a batch are written to `log`, one line per batch.
+    SqliteWriter(std::unique_ptr<SqliteConnection> connection, StoreLog log);
     SqliteWriter(const SqliteWriter&) = delete;
     SqliteWriter& operator=(const SqliteWriter&) = delete;
     // Runs what is queued, then stops.
@@ -42,6 +44,7 @@ private:
     void RunBatch(std::deque<Pending>& batch);
 
     std::unique_ptr<SqliteConnection> connection_;
+    StoreLog log_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Pending> queue_;
