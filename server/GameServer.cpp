@@ -3,7 +3,10 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 #include <system_error>
 
 #include "server/GameProtocol.h"
@@ -85,7 +88,13 @@ bool GameServer::Start(const std::string& host, int port, std::string& error, st
         protocol_.reset();
         return false;
     }
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    listener_ = std::thread([this, ended] {
+        http_->listen_after_bind();
+        *ended = true;
+    });
+    // a stop that came before the loop began would be forgotten by it: Start returns once the loop runs
+    while (!http_->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
