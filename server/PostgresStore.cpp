@@ -39,12 +39,20 @@ CREATE TABLE closed_weeks(
   second_claimed boolean NOT NULL DEFAULT false,
   third_claimed boolean NOT NULL DEFAULT false);
 CREATE TABLE server_facts(name text PRIMARY KEY, value text NOT NULL);
-CREATE TABLE like_windows(address text PRIMARY KEY, window_start bigint NOT NULL, likes integer NOT NULL);
+-- a rate limit's counts: written without the journal (no sync per like), and emptied if the database crashes
+CREATE UNLOGGED TABLE like_windows(address text PRIMARY KEY, window_start bigint NOT NULL, likes integer NOT NULL);
 )";
 
 constexpr Migration kMigrations[] = {
     {1, "players, their board indexes, the closed weeks, the like windows and the server facts", kSchemaV1},
 };
+
+// Posts of one transaction at most: enough to share a sync among hundreds of requests, few enough to keep each
+// one's wait short.
+constexpr size_t kMaxPostBatch = 256;
+// Writers of posts, each with its connection: devices are split among them, so no two batches share a row, and
+// batches go to the database side by side instead of one after another.
+constexpr int kPostWriters = 4;
 
 // The key of the lock that lets one starting server at a time look at and change the schema.
 constexpr int64_t kSchemaLock = 0x72756e6e657201;
@@ -82,7 +90,14 @@ bool PostgresStore::IsAddress(const std::string& text) {
 PostgresStore::PostgresStore(Options options)
     : options_(std::move(options)),
       pool_(std::make_unique<PostgresPool>(options_.address, options_.connections, options_.patience, PrepareAll,
-                                           options_.log)) {}
+                                           options_.log)) {
+    for (int i = 0; i < kPostWriters; ++i) {
+        writers_.push_back(std::make_unique<PostgresPool>(options_.address, 1, options_.patience, PrepareAll, options_.log));
+        PostgresPool* writer = writers_.back().get();
+        posts_.push_back(std::make_unique<GroupCommit<PostJob>>(
+            [this, writer](std::vector<PostJob>& batch) { return SaveBatch(*writer, batch); }, kMaxPostBatch));
+    }
+}
 
 PostgresStore::~PostgresStore() = default;
 
@@ -162,31 +177,6 @@ void PostgresStore::SawClosedThrough(int64_t index) {
     int64_t known = closedThrough_.load();
     while (index > known && !closedThrough_.compare_exchange_weak(known, index)) {
     }
-}
-
-bool PostgresStore::SavePost(const ScorePost& post, const WeekSpan& week) {
-    const int64_t now = week.end - week.secondsLeft;
-    auto save = [&](pqxx::transaction_base& tx) {
-        if (post.scoreDoge)
-            return tx.exec_prepared0(kSaveDogePost.name, post.deviceHash, post.name, post.avatar, post.country,
-                                     post.score, *post.scoreDoge);
-        return tx.exec_prepared0(kSaveWeekPost.name, post.deviceHash, post.name, post.avatar, post.country, post.score,
-                                 post.scoreWeek.value_or(0), week.index, now);
-    };
-    return pool_->Run([&](pqxx::connection& db) {
-        if (WeeksClosedBefore(week)) {
-            // one statement on its own commits at once: one round trip for the usual post
-            pqxx::nontransaction tx(db);
-            save(tx);
-            return true;
-        }
-        pqxx::work tx(db);
-        const int64_t closed = CloseWeeks(tx, week);
-        save(tx);
-        tx.commit();
-        SawClosedThrough(closed);
-        return true;
-    });
 }
 
 std::vector<BoardRow> PostgresStore::ReadBoard(const BoardQuery& query, const WeekSpan& week) {

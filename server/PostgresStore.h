@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "server/GroupCommit.h"
 #include "server/SchemaMigrations.h"
 #include "server/ScoreStore.h"
 
@@ -19,7 +20,7 @@ public:
     struct Options {
         // A libpq address: postgresql://user@host:port/database (a password, if any, in the address or ~/.pgpass).
         std::string address;
-        int connections = 16;
+        int connections = 32;
         std::chrono::milliseconds patience{5000};
         // A keyed hash of a fixed text under the device key: all servers of one database must share the key, or
         // the same device would be a different player on each.
@@ -46,17 +47,30 @@ public:
     static bool IsAddress(const std::string& text);
 
 private:
+    struct PostJob {
+        ScorePost post;
+        WeekSpan week;
+    };
+    // Many posts in one transaction on one writer's connection, so that they share one commit; see
+    // PostgresStore_Writes.cpp.
+    std::vector<bool> SaveBatch(PostgresPool& writer, std::vector<PostJob>& batch);
+
     explicit PostgresStore(Options options);
     bool WeeksClosedBefore(const WeekSpan& week) const { return closedThrough_.load() >= week.index - 1; }
     void SawClosedThrough(int64_t index);
 
     Options options_;
+    // Reads, likes and the weekly reward, each a statement or a short transaction of its own.
     std::unique_ptr<PostgresPool> pool_;
+    // The posts' writers, one connection each; a device's posts always go to the same one.
+    std::vector<std::unique_ptr<PostgresPool>> writers_;
     // The latest week index this server has seen closed: weeks close only forwards, so once seen it need not be
     // asked again.
     std::atomic<int64_t> closedThrough_{-1};
     // When this server last forgot the like windows that ended.
     std::atomic<int64_t> lastSweep_{0};
+    // Last, so that they stop (and run what is queued) while the connections are still there.
+    std::vector<std::unique_ptr<GroupCommit<PostJob>>> posts_;
 };
 
 }  // namespace server

@@ -62,6 +62,13 @@ ClosedWeek postgres::ReadClosedWeek(const pqxx::row& r) {
 std::optional<ClosedWeek> PostgresStore::LastClosedWeek(const WeekSpan& week) {
     std::optional<ClosedWeek> closed;
     pool_->Run([&](pqxx::connection& db) {
+        if (WeeksClosedBefore(week)) {
+            // closed already: one read, no transaction
+            pqxx::nontransaction tx(db);
+            const pqxx::result r = tx.exec_prepared(kClosedByIndex.name, week.index - 1);
+            if (!r.empty()) closed = ReadClosedWeek(r[0]);
+            return true;
+        }
         pqxx::work tx(db);
         const int64_t through = CloseWeeks(tx, week);
         const pqxx::result r = tx.exec_prepared(kClosedByIndex.name, week.index - 1);

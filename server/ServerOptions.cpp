@@ -30,7 +30,7 @@ const char* ServerOptions::Help() {
            "  --likes-per-minute N    likes one network address may send a minute (default 30)\n"
            "  --store ADDRESS         a PostgreSQL database (postgresql://user@host:port/name) in place of the\n"
            "                          SQLite file; several servers may share it if they share the device key\n"
-           "  --store-connections N   connections to the PostgreSQL database at most (default 16)\n"
+           "  --store-connections N   connections to the PostgreSQL database at most (default 32)\n"
            "  --trusted-proxy ADDRESS the reverse proxy's address: its requests count as from the last address\n"
            "                          of their X-Forwarded-For header\n"
            "  --help                  this text\n"

@@ -17,7 +17,7 @@ struct ServerOptions {
     int likesPerMinute = 30;
     // Empty: the SQLite file in the data folder.
     std::string store;
-    int storeConnections = 16;
+    int storeConnections = 32;
     std::string trustedProxy;
     bool help = false;
 

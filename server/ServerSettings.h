@@ -19,7 +19,7 @@ struct ServerSettings {
     // may share.
     std::string store;
     // Connections to a PostgreSQL store each server keeps at most.
-    int storeConnections = 16;
+    int storeConnections = 32;
     // The address of a reverse proxy in front of the server: for requests from it, the client's own address is the
     // last one of its X-Forwarded-For header (for the like limit). Empty: no proxy is trusted.
     std::string trustedProxy;

@@ -1,6 +1,7 @@
 // The default store: one SQLite file in WAL mode, written through one group-committing writer, read in parallel.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -64,6 +65,9 @@ private:
 
     std::filesystem::path file_;
     std::chrono::milliseconds patience_;
+    // The latest week index known closed: weeks close only forwards, so the reward record of a closed week is read
+    // without the writer.
+    std::atomic<int64_t> closedThrough_{-1};
     StoreLog log_;
     // one server has the file: its likes are counted in its memory
     LikeLimiter likes_;

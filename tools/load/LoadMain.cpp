@@ -93,8 +93,19 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The kinds of request the mix sends, for the figures of each.
+constexpr const char* kKinds[] = {"post", "board", "like", "mission", "reward"};
+constexpr size_t kKindCount = sizeof kKinds / sizeof kKinds[0];
+
+size_t KindIndex(const char* kind) {
+    for (size_t i = 0; i < kKindCount; ++i)
+        if (std::string(kind) == kKinds[i]) return i;
+    return 0;
+}
+
 struct Tally {
     std::vector<uint32_t> micros;
+    std::vector<uint32_t> byKind[kKindCount];
     uint64_t errors = 0;
     uint64_t failedPosts = 0;
 };
@@ -104,6 +115,8 @@ void Connection(const Target& target, const Options& o, int index, std::chrono::
                 Tally& tally) {
     httplib::Client client(target.host, target.port);
     client.set_keep_alive(true);
+    // a request goes out in two writes (headers, form): without this the second waits for the first's ack
+    client.set_tcp_nodelay(true);
     client.set_connection_timeout(5);
     client.set_read_timeout(10);
     load::LoadTraffic traffic(o.players, static_cast<uint32_t>(7919 * index + 1));
@@ -113,8 +126,10 @@ void Connection(const Target& target, const Options& o, int index, std::chrono::
         const auto start = std::chrono::steady_clock::now();
         const httplib::Result result = client.Post(request.path, request.form);
         const auto took = std::chrono::steady_clock::now() - start;
-        tally.micros.push_back(static_cast<uint32_t>(
-            std::min<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count(), UINT32_MAX)));
+        const auto micros = static_cast<uint32_t>(
+            std::min<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count(), UINT32_MAX));
+        tally.micros.push_back(micros);
+        tally.byKind[KindIndex(request.kind)].push_back(micros);
         if (!result || result->status != 200) {
             ++tally.errors;
             continue;
@@ -130,6 +145,7 @@ void Fill(const Options& o) {
         writers.emplace_back([&, w] {
             const Target& target = o.targets[static_cast<size_t>(w) % o.targets.size()];
             httplib::Client client(target.host, target.port);
+            client.set_tcp_nodelay(true);
             for (int player = next++; player < o.players; player = next++) {
                 const load::Request post = load::LoadTraffic::Post(player, (player * 7919L) % 2000000);
                 client.Post(post.path, post.form);
@@ -166,9 +182,11 @@ int main(int argc, char** argv) {
     for (std::thread& t : connections) t.join();
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::vector<uint32_t> all;
+    std::vector<uint32_t> byKind[kKindCount];
     uint64_t errors = 0, failedPosts = 0;
     for (Tally& t : tallies) {
         all.insert(all.end(), t.micros.begin(), t.micros.end());
+        for (size_t k = 0; k < kKindCount; ++k) byKind[k].insert(byKind[k].end(), t.byKind[k].begin(), t.byKind[k].end());
         errors += t.errors;
         failedPosts += t.failedPosts;
     }
@@ -178,5 +196,9 @@ int main(int argc, char** argv) {
                 "failed_posts=%llu\n",
                 o.targets.size(), o.connections, elapsed, requests, static_cast<double>(requests) / elapsed, p50, p99,
                 static_cast<unsigned long long>(errors), static_cast<unsigned long long>(failedPosts));
+    // each kind's share and tail, on standard error: where a slow p99 comes from
+    for (size_t k = 0; k < kKindCount; ++k)
+        std::fprintf(stderr, "  %-8s requests=%zu p50_ms=%.2f p99_ms=%.2f\n", kKinds[k], byKind[k].size(),
+                     Percentile(byKind[k], 0.5), Percentile(byKind[k], 0.99));
     return errors == 0 ? 0 : 1;
 }
