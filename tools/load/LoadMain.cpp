@@ -29,7 +29,9 @@ const char* kHelp =
     "usage: runner-load --url http://127.0.0.1:PORT [--url ...] [--connections N] [--seconds S] [--players N]\n"
     "                   [--fill]\n"
     "Sends the game's mixed traffic (score posts, boards, likes, missions, the weekly reward) over N keep-alive\n"
-    "connections, spread over the given servers in turn, for S seconds, then prints one line of figures.\n"
+    "connections, spread over the given servers in turn, for S seconds, then prints one line of figures. Each\n"
+    "request carries its player's address in X-Forwarded-For, as a reverse proxy would: start the servers with\n"
+    "--trusted-proxy 127.0.0.1 to count likes per player.\n"
     "  --url URL          a server of this machine (127.x.x.x, localhost or [::1]); repeat for several\n"
     "  --connections N    connections at once (default 64)\n"
     "  --seconds S        how long to send (default 10)\n"
@@ -124,7 +126,8 @@ void Connection(const Target& target, const Options& o, int index, std::chrono::
     while (std::chrono::steady_clock::now() < end) {
         const load::Request request = traffic.Next();
         const auto start = std::chrono::steady_clock::now();
-        const httplib::Result result = client.Post(request.path, request.form);
+        const httplib::Headers headers{{"X-Forwarded-For", load::LoadTraffic::AddressOf(request.player)}};
+        const httplib::Result result = client.Post(request.path, headers, request.form);
         const auto took = std::chrono::steady_clock::now() - start;
         const auto micros = static_cast<uint32_t>(
             std::min<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count(), UINT32_MAX));

@@ -32,12 +32,23 @@ httplib::Params ScoreForm(int player, int64_t score, const char* boardField, int
 }  // namespace
 
 Request LoadTraffic::Post(int player, int64_t score) {
-    return {"post", kPostScore.c_str(), ScoreForm(player, score, "scoreWeek", score)};
+    return {"post", kPostScore.c_str(), ScoreForm(player, score, "scoreWeek", score), player};
+}
+
+std::string LoadTraffic::AddressOf(int player) {
+    // the benchmarking range (RFC 2544): written in a header only, never connected to
+    return "198.18." + std::to_string(player / 256 % 256) + "." + std::to_string(player % 256);
 }
 
 Request LoadTraffic::Next() {
     const int roll = Draw(100);
     const int player = Draw(players_);
+    Request request = Pick(player, roll);
+    request.player = player;
+    return request;
+}
+
+Request LoadTraffic::Pick(int player, int roll) {
     const int64_t score = Draw(2000000);
     if (roll < 25) return Post(player, score);
     if (roll < 30) return {"post", kPostDoge.c_str(), ScoreForm(player, score, "scoreDoge", score / 10)};

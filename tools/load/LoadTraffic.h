@@ -13,6 +13,8 @@ struct Request {
     const char* kind;
     const char* path;
     httplib::Params form;
+    // The player who sends it: as if through a reverse proxy, each player has an address of their own.
+    int player = 0;
 };
 
 class LoadTraffic {
@@ -24,8 +26,11 @@ public:
     Request Next();
     // A week score post of player i, for filling the boards before a run.
     static Request Post(int player, int64_t score);
+    // The address a proxy in front of the servers would give for player i (X-Forwarded-For).
+    static std::string AddressOf(int player);
 
 private:
+    Request Pick(int player, int roll);
     int Draw(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
     int players_;
