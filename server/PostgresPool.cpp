@@ -20,6 +20,14 @@ PostgresPool::PostgresPool(std::string address, int size, std::chrono::milliseco
 
 PostgresPool::~PostgresPool() = default;
 
+std::string PostgresPool::OneLine(const std::exception& error) {
+    std::string what = error.what();
+    while (!what.empty() && (what.back() == '\n' || what.back() == ' ')) what.pop_back();
+    for (char& c : what)
+        if (c == '\n' || c == '\r') c = ' ';
+    return what;
+}
+
 std::string PostgresPool::WithLimits(const std::string& address) {
     const char joint = address.find('?') == std::string::npos ? '?' : '&';
     std::string out = address + joint + "application_name=runner-server";
@@ -75,7 +83,7 @@ PostgresPool::Lease PostgresPool::Take() {
         if (setup_) setup_(*connection);
         return Lease(this, std::move(connection));
     } catch (const std::exception& e) {
-        if (log_) log_(std::string("store: cannot connect to the database: ") + e.what());
+        if (log_) log_("store: cannot connect to the database: " + OneLine(e));
         GiveBack(nullptr);
         return Lease(nullptr, nullptr);
     }
@@ -87,11 +95,7 @@ bool PostgresPool::Run(const std::function<bool(pqxx::connection&)>& call) {
     try {
         return call(*lease.get());
     } catch (const std::exception& e) {
-        std::string what = e.what();
-        while (!what.empty() && (what.back() == '\n' || what.back() == ' ')) what.pop_back();
-        for (char& c : what)
-            if (c == '\n') c = ' ';
-        if (log_) log_("store: " + what);
+        if (log_) log_("store: " + OneLine(e));
         return false;
     }
 }

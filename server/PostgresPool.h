@@ -47,6 +47,8 @@ public:
     // log, and a connection that broke is dropped, so that the next call makes a new one).
     bool Run(const std::function<bool(pqxx::connection&)>& call);
 
+    // An error of libpq or libpqxx as one line of the log.
+    static std::string OneLine(const std::exception& error);
     // The address with the time limits every connection of the server uses.
     static std::string WithLimits(const std::string& address);
     // A connection of its own, outside the pool (for setting up the schema); throws when it cannot connect.

@@ -133,7 +133,7 @@ bool Migrate(pqxx::connection& db, std::string& error) {
             ok = true;
         }
     } catch (const std::exception& e) {
-        error = e.what();
+        error = PostgresPool::OneLine(e);
     }
     RunAlone(db, "SELECT pg_advisory_unlock(" + std::to_string(kSchemaLock) + ")");
     return ok;
@@ -165,9 +165,7 @@ std::unique_ptr<PostgresStore> PostgresStore::Open(Options options, std::string&
             return nullptr;
         }
     } catch (const std::exception& e) {
-        std::string what = e.what();
-        while (!what.empty() && (what.back() == '\n' || what.back() == ' ')) what.pop_back();
-        error = "cannot reach the store's database: " + what;
+        error = "cannot reach the store's database: " + PostgresPool::OneLine(e);
         return nullptr;
     }
     return store;

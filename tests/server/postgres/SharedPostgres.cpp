@@ -1,7 +1,12 @@
 // The PostgreSQL tests' cluster: started once for the program (not once a test), stopped and removed at its end.
 #include "tests/server/SharedPostgres.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
 
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +35,21 @@ int RunScript(const std::string& arguments, std::string& line) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A cluster whose test program was killed (a time limit) is still running: stop and remove it, so that runs
+// do not pile up databases nobody will stop.
+void RemoveOrphans() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+        if (entry.path().filename().string().rfind("runner-pg-", 0) != 0) continue;
+        std::ifstream ownerFile(entry.path() / "owner");
+        pid_t owner = 0;
+        if (!(ownerFile >> owner) || owner <= 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        std::string line;
+        RunScript("stop '" + entry.path().string() + "'", line);
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
 class ClusterEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -53,12 +73,14 @@ SharedPostgres& SharedPostgres::Get() {
 bool SharedPostgres::Start() {
     if (running_) return true;
     if (folder_.empty()) {
+        RemoveOrphans();
         std::string pattern = (std::filesystem::temp_directory_path() / "runner-pg-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             why_ = "cannot make a folder for the cluster";
             return false;
         }
         folder_ = pattern;
+        std::ofstream(folder_ + "/owner") << ::getpid() << "\n";
     }
     std::string line;
     const int code = RunScript("start '" + folder_ + "'", line);
