@@ -85,6 +85,11 @@ constexpr const char* kFindPlayer =
     "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
     "FROM players WHERE device_hash = ?2";
 
+constexpr SqliteStore::NamedQuery kReadQueries[] = {
+    {"week board", kWeekBoard}, {"country board", kCountryBoard}, {"coin-mode board", kDogeBoard},
+    {"tier board", kScoreBoard}, {"player", kFindPlayer},
+};
+
 constexpr const char* kAddLike = "UPDATE players SET likes = likes + 1 WHERE id = ?1 AND likes < 2147483647";
 constexpr const char* kRemoveLike = "UPDATE players SET likes = likes - 1 WHERE id = ?1 AND likes > 0";
 
@@ -105,6 +110,10 @@ BoardRow ReadRow(const SqliteStatement& s) {
 
 std::span<const Migration> SqliteStore::Migrations() {
     return kMigrations;
+}
+
+std::span<const SqliteStore::NamedQuery> SqliteStore::ReadQueries() {
+    return kReadQueries;
 }
 
 bool SqliteStore::Migrate(SqliteConnection& db, std::string& error) {

@@ -34,6 +34,12 @@ public:
 
     // The schema's versions, oldest first.
     static std::span<const Migration> Migrations();
+    struct NamedQuery {
+        const char* name;
+        const char* sql;
+    };
+    // The statements that read boards and players, for checking that each is walked through an index.
+    static std::span<const NamedQuery> ReadQueries();
 
 private:
     SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> writer,

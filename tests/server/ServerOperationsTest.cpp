@@ -87,6 +87,33 @@ TEST(ServerOperations, AStoreFromBeforeSchemaVersionsIsTakenAsItIsAndANewerOneIs
     EXPECT_EQ(Sql(file, "SELECT count(*) FROM players"), "1") << "the newer store is left as it was";
 }
 
+TEST(ServerOperations, EveryBoardOfTheSqliteStoreIsReadThroughAnIndexInItsOrder) {
+    LocalServer local;
+    local.Start();
+    local.Stop();
+    const auto file = local.data() / "scores.sqlite";
+    Sql(file,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO players(device_hash, name, avatar, country, score, score_week, week_index, week_at, score_doge) "
+        "SELECT 'h' || i, 'n', 'Null', CASE i % 4 WHEN 0 THEN 'VN' WHEN 1 THEN 'FR' ELSE 'Null' END, "
+        "i * 37 % 20000000, i % 5000, 2840 - i % 3, i, i % 7 FROM n; ANALYZE");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    for (const SqliteStore::NamedQuery& query : SqliteStore::ReadQueries()) {
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, (std::string("EXPLAIN QUERY PLAN ") + query.sql).c_str(), -1, &plan, nullptr),
+                  SQLITE_OK)
+            << query.name;
+        std::string steps;
+        while (sqlite3_step(plan) == SQLITE_ROW) steps += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + std::string("\n");
+        sqlite3_finalize(plan);
+        EXPECT_NE(steps.find("USING INDEX"), std::string::npos) << query.name << "\n" << steps;
+        EXPECT_EQ(steps.find("SCAN players\n"), std::string::npos) << query.name << "\n" << steps;
+        EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << query.name << "\n" << steps;
+    }
+    sqlite3_close(db);
+}
+
 TEST(ServerOperations, AFullDiskGivesEmptyRepliesAndALogLineButKeepsTheStoreWhole) {
     LocalServer local;
     ServerChild::Options options;
