@@ -52,7 +52,7 @@ constexpr Migration kMigrations[] = {
 constexpr size_t kMaxPostBatch = 256;
 // Writers of posts, each with its connection: devices are split among them, so no two batches share a row, and
 // batches go to the database side by side instead of one after another.
-constexpr int kPostWriters = 4;
+constexpr int kPostWriters = 8;
 
 // The key of the lock that lets one starting server at a time look at and change the schema.
 constexpr int64_t kSchemaLock = 0x72756e6e657201;
