@@ -20,6 +20,8 @@ public:
 
     // HMAC-SHA-256 of the id under the key, as 64 hex digits.
     std::string Hash(std::string_view deviceId) const;
+    // A keyed hash of a fixed text: equal for equal keys, and it tells nothing of the key.
+    std::string Check() const { return Hash("runner-server device key check"); }
 
 private:
     std::array<uint8_t, 32> key_{};

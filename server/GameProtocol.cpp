@@ -50,7 +50,7 @@ GameProtocol::GameProtocol(Parts parts)
       avatars_(std::move(parts.avatars)),
       package_(std::move(parts.package)),
       clock_(parts.clock ? std::move(parts.clock) : std::make_shared<ServerClock>()),
-      likes_(parts.likesPerMinute) {}
+      likesPerMinute_(parts.likesPerMinute) {}
 
 ProtocolReply GameProtocol::Post(const std::string& path, const RequestForm& form, const std::string& remote) {
     for (const PostAddress& address : kPostAddresses) {
@@ -123,7 +123,8 @@ ProtocolReply GameProtocol::Like(const std::string&, const RequestForm& form, co
     const std::optional<int64_t> row = id ? FormRules::ParseRowId(*id) : std::nullopt;
     const bool add = form.Is("like", "add");
     if (!form.Is("table", "useTarnwick") || !row || (!add && !form.Is("like", "rem"))) return ProtocolReply::Empty();
-    if (!likes_.Allow(remote, clock_->Now())) return ProtocolReply::Empty();
+    const int sent = store_->CountLike(remote, clock_->Now());
+    if (sent < 1 || sent > likesPerMinute_) return ProtocolReply::Empty();
     return store_->ChangeLikes(*row, add ? 1 : -1) ? ProtocolReply::Text("Done") : ProtocolReply::Empty();
 }
 

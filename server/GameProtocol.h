@@ -7,7 +7,6 @@
 
 #include "server/AvatarPictures.h"
 #include "server/DeviceKey.h"
-#include "server/LikeLimiter.h"
 #include "server/MissionTable.h"
 #include "server/ProtocolReply.h"
 #include "server/RequestForm.h"
@@ -65,7 +64,7 @@ private:
     AvatarPictures avatars_;
     std::optional<TerrainPackageFile> package_;
     std::shared_ptr<ServerClock> clock_;
-    LikeLimiter likes_;
+    int likesPerMinute_;
 };
 
 }  // namespace server

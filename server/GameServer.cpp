@@ -3,11 +3,17 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 #include <system_error>
 
 #include "server/GameProtocol.h"
+#include "server/PostgresStore.h"
+#include "server/ServerMetrics.h"
 #include "server/SqliteStore.h"
+#include "server/TimedStore.h"
 
 namespace server {
 
@@ -36,13 +42,38 @@ bool GameServer::OpenParts(std::string& error, std::string* note) {
     std::optional<TerrainPackageFile> package =
         TerrainPackageFile::LoadNewest(settings_.packageFile, settings_.dataDir, packageError, packageNote);
     if (note) *note = package ? packageNote : "no terrain package to hand out: " + packageError;
-    const auto patience = std::chrono::seconds(settings_.requestSeconds);
-    std::unique_ptr<SqliteStore> store = SqliteStore::Open(settings_.dataDir / "scores.sqlite", patience, error);
+    std::unique_ptr<ScoreStore> store = OpenStore(*key, error);
     if (!store) return false;
+    store_ = store.get();
     GameProtocol::Parts parts{std::move(store), *key, std::move(*missions), std::move(*avatars), std::move(package),
                               settings_.clock, settings_.likesPerMinute};
     protocol_ = std::make_unique<GameProtocol>(std::move(parts));
     return true;
+}
+
+std::unique_ptr<ScoreStore> GameServer::OpenStore(const DeviceKey& key, std::string& error) {
+    metrics_ = std::make_shared<ServerMetrics>();
+    auto log = [metrics = metrics_, lines = settings_.log](const std::string& line) {
+        metrics->CountStoreError();
+        if (lines) lines(line);
+    };
+    const auto patience = std::chrono::seconds(settings_.requestSeconds);
+    std::unique_ptr<ScoreStore> store;
+    if (settings_.store.empty()) {
+        store = SqliteStore::Open(settings_.dataDir / "scores.sqlite", patience, log, error);
+    } else if (PostgresStore::IsAddress(settings_.store)) {
+        PostgresStore::Options options;
+        options.address = settings_.store;
+        options.connections = settings_.storeConnections;
+        options.patience = patience;
+        options.keyCheck = key.Check();
+        options.log = log;
+        store = PostgresStore::Open(std::move(options), error);
+    } else {
+        error = "the store is a postgresql:// address, or none for the SQLite file in the data folder";
+    }
+    if (!store) return nullptr;
+    return std::make_unique<TimedStore>(std::move(store), metrics_);
 }
 
 bool GameServer::Start(const std::string& host, int port, std::string& error, std::string* note) {
@@ -54,10 +85,17 @@ bool GameServer::Start(const std::string& host, int port, std::string& error, st
     SetUpHttp();
     if (!Bind(host, port, error)) {
         http_.reset();
+        store_ = nullptr;
         protocol_.reset();
         return false;
     }
-    listener_ = std::thread([this] { http_->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    listener_ = std::thread([this, ended] {
+        http_->listen_after_bind();
+        *ended = true;
+    });
+    // a stop that came before the loop began would be forgotten by it: Start returns once the loop runs
+    while (!http_->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -66,6 +104,7 @@ void GameServer::Stop() {
     http_->stop();
     if (listener_.joinable()) listener_.join();
     http_.reset();
+    store_ = nullptr;
     protocol_.reset();
     port_ = 0;
 }

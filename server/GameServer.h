@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "server/DeviceKey.h"
 #include "server/ServerSettings.h"
 
 namespace httplib {
@@ -15,6 +16,8 @@ class Server;
 namespace server {
 
 class GameProtocol;
+class ScoreStore;
+class ServerMetrics;
 
 class GameServer {
 public:
@@ -34,10 +37,14 @@ public:
 
 private:
     bool OpenParts(std::string& error, std::string* note);
+    std::unique_ptr<ScoreStore> OpenStore(const DeviceKey& key, std::string& error);
     void SetUpHttp();
     bool Bind(const std::string& host, int port, std::string& error);
 
     ServerSettings settings_;
+    std::shared_ptr<ServerMetrics> metrics_;
+    // The protocol's store, also asked by the health page.
+    ScoreStore* store_ = nullptr;
     std::unique_ptr<GameProtocol> protocol_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;

@@ -7,8 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "server/GameProtocol.h"
+#include "server/ProtocolPaths.h"
+#include "server/ScoreStore.h"
+#include "server/ServerMetrics.h"
 
 namespace server {
 
@@ -26,20 +30,39 @@ std::string UtcStamp() {
     return text;
 }
 
-std::string LogLine(const httplib::Request& req, const httplib::Response& res) {
-    char took[32] = "-";
-    if (requestStart != std::chrono::steady_clock::time_point{}) {
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart).count();
-        std::snprintf(took, sizeof took, "%.2fms", ms);
-    }
+// How long the request of this thread has taken so far; nothing when its start was not seen.
+std::optional<std::chrono::steady_clock::duration> TakeRequestTime() {
+    if (requestStart == std::chrono::steady_clock::time_point{}) return std::nullopt;
+    const auto took = std::chrono::steady_clock::now() - requestStart;
     requestStart = {};
+    return took;
+}
+
+std::string LogLine(const httplib::Request& req, const httplib::Response& res,
+                    std::optional<std::chrono::steady_clock::duration> took) {
+    char tookText[32] = "-";
+    if (took)
+        std::snprintf(tookText, sizeof tookText, "%.2fms", std::chrono::duration<double, std::milli>(*took).count());
     // the path as sent, cut: a log line never grows with what a client chose to send
     const std::string path = req.path.size() > 200 ? req.path.substr(0, 200) + "..." : req.path;
     std::string line = UtcStamp() + " " + req.remote_addr + " " + req.method + " ";
     for (char c : path) line += (c < 0x20 || c == 0x7f) ? '?' : c;
     const size_t bytes = res.body.empty() ? res.content_length_ : res.body.size();
-    return line + " " + std::to_string(res.status) + " " + std::to_string(bytes) + "B " + took;
+    return line + " " + std::to_string(res.status) + " " + std::to_string(bytes) + "B " + tookText;
+}
+
+// The client's address: the peer's own, or behind the trusted proxy the last address the proxy added.
+std::string ClientAddress(const httplib::Request& req, const std::string& trustedProxy) {
+    if (trustedProxy.empty() || req.remote_addr != trustedProxy || !req.has_header("X-Forwarded-For"))
+        return req.remote_addr;
+    const std::string forwarded = req.get_header_value("X-Forwarded-For");
+    const size_t comma = forwarded.rfind(',');
+    std::string last = comma == std::string::npos ? forwarded : forwarded.substr(comma + 1);
+    const size_t first = last.find_first_not_of(' ');
+    last = first == std::string::npos ? std::string() : last.substr(first, last.find_last_not_of(' ') - first + 1);
+    // a key of the like limit: bounded, and never empty
+    if (last.empty() || last.size() > 64) return req.remote_addr;
+    return last;
 }
 
 RequestForm FormOf(const httplib::Request& req) {
@@ -86,8 +109,20 @@ void GameServer::SetUpHttp() {
         return httplib::Server::HandlerResponse::Handled;
     });
     GameProtocol& protocol = *protocol_;
-    http.Post(".*", [&protocol](const httplib::Request& req, httplib::Response& res) {
-        Answer(protocol.Post(req.path, FormOf(req), req.remote_addr), res);
+    ScoreStore& store = *store_;
+    ServerMetrics& metrics = *metrics_;
+    // operations pages first: the protocol's catch-all routes would take them otherwise
+    http.Get(ProtocolPaths::kHealth, [&store](const httplib::Request&, httplib::Response& res) {
+        const bool healthy = store.Healthy();
+        res.status = healthy ? 200 : 503;
+        res.set_content(healthy ? "ok\n" : "store unavailable\n", "text/plain; charset=utf-8");
+    });
+    http.Get(ProtocolPaths::kMetrics, [&metrics](const httplib::Request&, httplib::Response& res) {
+        res.set_content(metrics.PrometheusText(), "text/plain; version=0.0.4; charset=utf-8");
+    });
+    const std::string proxy = settings_.trustedProxy;
+    http.Post(".*", [&protocol, proxy](const httplib::Request& req, httplib::Response& res) {
+        Answer(protocol.Post(req.path, FormOf(req), ClientAddress(req, proxy)), res);
     });
     http.Get(".*", [&protocol](const httplib::Request& req, httplib::Response& res) {
         Answer(protocol.Get(req.path), res);
@@ -96,10 +131,13 @@ void GameServer::SetUpHttp() {
         res.status = 500;
         res.body.clear();
     });
-    if (settings_.requestLog) {
-        auto log = settings_.requestLog;
-        http.set_logger([log](const httplib::Request& req, const httplib::Response& res) { log(LogLine(req, res)); });
-    }
+    auto log = settings_.requestLog;
+    http.set_logger([log, &metrics](const httplib::Request& req, const httplib::Response& res) {
+        const auto took = TakeRequestTime();
+        const bool empty = res.body.empty() && res.content_length_ == 0;
+        metrics.CountRequest(req.path, res.status, empty, took.value_or(std::chrono::steady_clock::duration{}));
+        if (log) log(LogLine(req, res, took));
+    });
     http.set_socket_options([this](int socket) {
         // no SO_REUSEPORT: a second server on the same port must fail, not share it
         const int on = 1;

@@ -1,6 +1,8 @@
 // Counting likes per address and minute.
 #include "server/LikeLimiter.h"
 
+#include <limits>
+
 namespace server {
 
 namespace {
@@ -9,19 +11,18 @@ constexpr int64_t kMinute = 60;
 
 }  // namespace
 
-bool LikeLimiter::Allow(const std::string& address, int64_t now) {
+int LikeLimiter::Count(const std::string& address, int64_t now) {
     std::lock_guard lock(mutex_);
     auto it = windows_.find(address);
     if (it == windows_.end()) {
         if (windows_.size() >= kMaxAddresses) ForgetEnded(now);
-        if (windows_.size() >= kMaxAddresses) return false;
+        if (windows_.size() >= kMaxAddresses) return std::numeric_limits<int>::max();
         it = windows_.emplace(address, Window{now, 0}).first;
     }
     Window& window = it->second;
     if (now - window.start >= kMinute || now < window.start) window = Window{now, 0};
-    if (window.count >= perMinute_) return false;
-    ++window.count;
-    return true;
+    if (window.count < std::numeric_limits<int>::max()) ++window.count;
+    return window.count;
 }
 
 void LikeLimiter::ForgetEnded(int64_t now) {

@@ -1,4 +1,4 @@
-// How many likes one network address may send: a fixed number per minute, counted in bounded memory.
+// The likes one network address sent in its current minute, counted in bounded memory (a store of one server).
 #pragma once
 
 #include <cstddef>
@@ -15,9 +15,9 @@ public:
     // flood of new addresses beyond that is refused until they end.
     static constexpr size_t kMaxAddresses = 100000;
 
-    explicit LikeLimiter(int perMinute) : perMinute_(perMinute) {}
-    // True when the address may like once more at this time (seconds), and counts it.
-    bool Allow(const std::string& address, int64_t now);
+    // Counts one like of the address at this time (seconds) and answers how many it sent in its minute so far,
+    // this one included; more than any limit when the address cannot be remembered.
+    int Count(const std::string& address, int64_t now);
 
 private:
     struct Window {
@@ -26,7 +26,6 @@ private:
     };
     void ForgetEnded(int64_t now);
 
-    int perMinute_;
     std::mutex mutex_;
     std::unordered_map<std::string, Window> windows_;
 };

@@ -20,6 +20,9 @@ struct ProtocolPaths {
     // Folders: the package and the avatars are asked for by name under them.
     static constexpr const char* kPackages = "/Fernhollow/Skyvaulters/AssetBundles/";
     static constexpr const char* kAvatars = "/Fernhollow/Skyvaulters/Avatars/";
+    // Operations pages, for load balancers and monitoring: not part of the game's protocol.
+    static constexpr const char* kHealth = "/healthz";
+    static constexpr const char* kMetrics = "/metrics";
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct ScorePost {
     std::optional<int64_t> scoreWeek;
     std::optional<int64_t> scoreDoge;
 };
+
+// Where a store says what went wrong with its database (a full disk, a lost connection): one line each.
+using StoreLog = std::function<void(const std::string&)>;
 
 enum class BoardColumn { week, doge, allTime };
 
@@ -72,6 +76,11 @@ public:
     virtual int ClaimPlaces(const WeekSpan& week, int weekNumber, std::array<bool, 3> places) = 0;
     // The row of a device, by its keyed hash.
     virtual std::optional<BoardRow> FindPlayer(const std::string& deviceHash, const WeekSpan& week) = 0;
+    // Counts one like sent from a network address at `now` (seconds) and answers how many it sent in its current
+    // minute, this one included, among all servers of the store; 0 when the store cannot count.
+    virtual int CountLike(const std::string& address, int64_t now) = 0;
+    // True when the database answers a trivial read now.
+    virtual bool Healthy() = 0;
 };
 
 }  // namespace server

@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
     ServerSettings settings = ServerSettings::ForContent(*content, options->data);
     settings.threads = options->threads;
     settings.likesPerMinute = options->likesPerMinute;
+    settings.store = options->store;
+    settings.storeConnections = options->storeConnections;
+    settings.trustedProxy = options->trustedProxy;
     settings.requestLog = LogLine;
+    settings.log = LogLine;
 
     // the signals that end the server are waited for here, so that it stops between requests
     sigset_t stopSignals;

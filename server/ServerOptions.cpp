@@ -17,17 +17,25 @@ bool ParseWhole(const std::string& text, int least, int most, int& out) {
 
 const char* ServerOptions::Help() {
     return "usage: runner-server --data DIR [--port N] [--host ADDRESS] [--content DIR] [--threads N]\n"
-           "                     [--likes-per-minute N] [--help]\n"
+           "                     [--likes-per-minute N] [--store postgresql://...] [--store-connections N]\n"
+           "                     [--trusted-proxy ADDRESS] [--help]\n"
            "The game's server: boards, likes, the weekly reward, daily missions and challenges, the terrain package\n"
            "and the default avatars, over plain HTTP.\n"
-           "  --data DIR              where the store (scores.sqlite) and the device key live; made when missing\n"
+           "  --data DIR              where the device key and the SQLite store (scores.sqlite) live; made when\n"
+           "                          missing\n"
            "  --port N                port to listen on, 0 for any free one (default 8765); the port is printed\n"
            "  --host ADDRESS          address to listen on (default 127.0.0.1, this machine only)\n"
            "  --content DIR           the game's content folder (default: the one beside the program)\n"
            "  --threads N             request threads, one per open connection (default 64)\n"
            "  --likes-per-minute N    likes one network address may send a minute (default 30)\n"
+           "  --store ADDRESS         a PostgreSQL database (postgresql://user@host:port/name) in place of the\n"
+           "                          SQLite file; several servers may share it if they share the device key\n"
+           "  --store-connections N   connections to the PostgreSQL database at most (default 32)\n"
+           "  --trusted-proxy ADDRESS the reverse proxy's address: its requests count as from the last address\n"
+           "                          of their X-Forwarded-For header\n"
            "  --help                  this text\n"
-           "Each request is logged on standard error with its time.\n";
+           "Each request is logged on standard error with its time. GET /healthz answers \"ok\" while the store\n"
+           "answers; GET /metrics gives the counters in the Prometheus text format.\n";
 }
 
 std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +68,15 @@ std::optional<ServerOptions> ServerOptions::Parse(const std::vector<std::string>
         else if (a == "--host") ok = text(o.host);
         else if (a == "--data") ok = text(o.data);
         else if (a == "--content") ok = text(o.content);
+        else if (a == "--store-connections") ok = whole(1, 1000, o.storeConnections);
+        else if (a == "--trusted-proxy") ok = text(o.trustedProxy);
+        else if (a == "--store") {
+            ok = text(o.store);
+            if (ok && o.store.rfind("postgresql://", 0) != 0 && o.store.rfind("postgres://", 0) != 0) {
+                error = "runner-server: --store takes a postgresql:// address";
+                return std::nullopt;
+            }
+        }
         else {
             error = "runner-server: unknown flag \"" + a + "\"; see --help";
             return std::nullopt;

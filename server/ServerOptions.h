@@ -15,6 +15,10 @@ struct ServerOptions {
     std::string content;
     int threads = 64;
     int likesPerMinute = 30;
+    // Empty: the SQLite file in the data folder.
+    std::string store;
+    int storeConnections = 32;
+    std::string trustedProxy;
     bool help = false;
 
     // The options, or nothing with error set to one line naming the bad flag and what it takes.

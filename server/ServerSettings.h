@@ -13,8 +13,16 @@
 namespace server {
 
 struct ServerSettings {
-    // The store and the device key live here.
+    // The device key lives here, and the SQLite store when no other store is named.
     std::filesystem::path dataDir;
+    // Empty: the SQLite store in the data folder; a postgresql:// address: that database, which several servers
+    // may share.
+    std::string store;
+    // Connections to a PostgreSQL store each server keeps at most.
+    int storeConnections = 32;
+    // The address of a reverse proxy in front of the server: for requests from it, the client's own address is the
+    // last one of its X-Forwarded-For header (for the like limit). Empty: no proxy is trusted.
+    std::string trustedProxy;
     std::filesystem::path missionsFile;
     std::filesystem::path heroesFile;
     std::filesystem::path packageFile;
@@ -30,6 +38,8 @@ struct ServerSettings {
     size_t maxUrlBytes = 2048;
     // One line per request; null writes none.
     std::function<void(const std::string&)> requestLog;
+    // Lines about the server itself (store errors); null writes none.
+    std::function<void(const std::string&)> log;
 
     // The files of a content folder: server/missions.json and heroes/hero.json authored, the terrain package built.
     static ServerSettings ForContent(const engine::ContentRoot& content, std::filesystem::path dataDir);

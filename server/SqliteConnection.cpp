@@ -59,18 +59,25 @@ SqliteConnection::~SqliteConnection() {
 
 SqliteStatement SqliteConnection::Prepare(const char* sql) {
     auto it = statements_.find(sql);
-    if (it != statements_.end()) return SqliteStatement(it->second);
+    if (it != statements_.end()) return SqliteStatement(it->second, &failure_);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        failure_ = sqlite3_errmsg(db_);
         sqlite3_finalize(statement);
-        return SqliteStatement(nullptr);
+        return SqliteStatement(nullptr, &failure_);
     }
     statements_.emplace(sql, statement);
-    return SqliteStatement(statement);
+    return SqliteStatement(statement, &failure_);
 }
 
 bool SqliteConnection::Exec(const char* sql) {
-    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    failure_ = sqlite3_errmsg(db_);
+    return false;
+}
+
+bool SqliteConnection::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
 }
 
 int64_t SqliteConnection::Changes() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "server/SqliteStatement.h"
 
@@ -27,14 +28,20 @@ public:
     SqliteStatement Prepare(const char* sql);
     // Runs statements without values (schema, transactions).
     bool Exec(const char* sql);
+    // False when no transaction is open (none begun, or the database undid it after an error).
+    bool InTransaction() const;
     // Rows changed by the last statement.
     int64_t Changes() const;
     std::string LastError() const;
+    // The last error of the database met by a statement or Exec since the last call, then forgotten; empty
+    // when there was none. Refusals by the store's own rules (no row changed) are not errors.
+    std::string TakeFailure() { return std::exchange(failure_, {}); }
 
 private:
     explicit SqliteConnection(sqlite3* db) : db_(db) {}
     sqlite3* db_;
     std::unordered_map<const char*, struct sqlite3_stmt*> statements_;
+    std::string failure_;
 };
 
 }  // namespace server

@@ -30,7 +30,10 @@ bool SqliteStatement::Step() {
     }
     const int code = sqlite3_step(statement_);
     if (code == SQLITE_ROW) return true;
-    if (code != SQLITE_DONE) failed_ = true;
+    if (code != SQLITE_DONE) {
+        failed_ = true;
+        if (failure_) *failure_ = sqlite3_errmsg(sqlite3_db_handle(statement_));
+    }
     return false;
 }
 

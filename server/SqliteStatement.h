@@ -12,8 +12,9 @@ namespace server {
 
 class SqliteStatement {
 public:
-    // Borrows a statement of a connection's cache; a null one fails every step.
-    explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
+    // Borrows a statement of a connection's cache; a null one fails every step. An error of the database (not
+    // the end of the rows) is written to `failure`, so that the connection can say what went wrong.
+    SqliteStatement(sqlite3_stmt* statement, std::string* failure) : statement_(statement), failure_(failure) {}
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
     ~SqliteStatement();
@@ -31,6 +32,7 @@ public:
 
 private:
     sqlite3_stmt* statement_;
+    std::string* failure_;
     bool failed_ = false;
 };
 

@@ -7,7 +7,8 @@ namespace server {
 
 namespace {
 
-constexpr const char* kSchema = R"(
+// Version 1 is the schema stores had before versions were kept: IF NOT EXISTS lets those stores take it as is.
+constexpr const char* kSchemaV1 = R"(
 CREATE TABLE IF NOT EXISTS players(
   id INTEGER PRIMARY KEY,
   device_hash TEXT NOT NULL UNIQUE,
@@ -34,6 +35,17 @@ CREATE TABLE IF NOT EXISTS closed_weeks(
   second_claimed INTEGER NOT NULL DEFAULT 0,
   third_claimed INTEGER NOT NULL DEFAULT 0);
 )";
+
+constexpr Migration kMigrations[] = {
+    {1, "players, their board indexes and the closed weeks", kSchemaV1},
+};
+
+constexpr const char* kMigrationsSchema =
+    "CREATE TABLE IF NOT EXISTS schema_migrations(version INTEGER PRIMARY KEY, name TEXT NOT NULL, "
+    "applied_at INTEGER NOT NULL)";
+constexpr const char* kAppliedVersion = "SELECT coalesce(max(version), 0) FROM schema_migrations";
+constexpr const char* kRecordMigration =
+    "INSERT INTO schema_migrations(version, name, applied_at) VALUES(?1, ?2, CAST(strftime('%s', 'now') AS INTEGER))";
 
 // A week post: the best all-time score stays; the week score is the best of this week, or this week's first.
 constexpr const char* kSaveWeekPost = R"(
@@ -73,6 +85,11 @@ constexpr const char* kFindPlayer =
     "SELECT id, name, avatar, country, score, CASE WHEN week_index = ?1 THEN score_week ELSE 0 END, score_doge, likes\n"
     "FROM players WHERE device_hash = ?2";
 
+constexpr SqliteStore::NamedQuery kReadQueries[] = {
+    {"week board", kWeekBoard}, {"country board", kCountryBoard}, {"coin-mode board", kDogeBoard},
+    {"tier board", kScoreBoard}, {"player", kFindPlayer},
+};
+
 constexpr const char* kAddLike = "UPDATE players SET likes = likes + 1 WHERE id = ?1 AND likes < 2147483647";
 constexpr const char* kRemoveLike = "UPDATE players SET likes = likes - 1 WHERE id = ?1 AND likes > 0";
 
@@ -91,20 +108,77 @@ BoardRow ReadRow(const SqliteStatement& s) {
 
 }  // namespace
 
+std::span<const Migration> SqliteStore::Migrations() {
+    return kMigrations;
+}
+
+std::span<const SqliteStore::NamedQuery> SqliteStore::ReadQueries() {
+    return kReadQueries;
+}
+
+bool SqliteStore::Migrate(SqliteConnection& db, std::string& error) {
+    // the writer's lock for the whole check, so that two servers opening one file apply a version once
+    if (!db.Exec("BEGIN IMMEDIATE")) {
+        error = db.LastError();
+        return false;
+    }
+    int applied = 0;
+    bool ok = db.Exec(kMigrationsSchema);
+    if (ok) {
+        SqliteStatement version = db.Prepare(kAppliedVersion);
+        ok = version.Step();
+        if (ok) applied = static_cast<int>(version.Int(0));
+    }
+    std::optional<std::vector<const Migration*>> pending;
+    if (ok) pending = PendingMigrations(kMigrations, applied, error);
+    ok = ok && pending;
+    for (size_t i = 0; ok && i < pending->size(); ++i) {
+        const Migration& migration = *(*pending)[i];
+        SqliteStatement record = db.Prepare(kRecordMigration);
+        ok = db.Exec(migration.sql) &&
+             record.Bind(1, static_cast<int64_t>(migration.version)).Bind(2, migration.name).Run();
+    }
+    if (ok && db.Exec("COMMIT")) return true;
+    if (error.empty()) error = db.LastError();
+    db.Exec("ROLLBACK");
+    return false;
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, std::chrono::milliseconds patience,
-                                               std::string& error) {
+                                               StoreLog log, std::string& error) {
     std::unique_ptr<SqliteConnection> writer = SqliteConnection::Open(file, true, error);
     if (!writer) return nullptr;
-    if (!writer->Exec(kSchema)) {
-        error = "cannot set up the store " + file.string() + ": " + writer->LastError();
+    std::string why;
+    if (!Migrate(*writer, why)) {
+        error = "cannot set up the store " + file.string() + ": " + why;
         return nullptr;
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(writer), patience));
+    writer->TakeFailure();
+    return std::unique_ptr<SqliteStore>(new SqliteStore(file, std::move(writer), patience, std::move(log)));
 }
 
 SqliteStore::SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> writer,
-                         std::chrono::milliseconds patience)
-    : file_(std::move(file)), patience_(patience), writer_(std::move(writer)) {}
+                         std::chrono::milliseconds patience, StoreLog log)
+    : file_(std::move(file)), patience_(patience), log_(log), writer_(std::move(writer), std::move(log)) {}
+
+void SqliteStore::Report(SqliteConnection& db) {
+    const std::string failure = db.TakeFailure();
+    if (!failure.empty() && log_) log_("store: " + failure);
+}
+
+int SqliteStore::CountLike(const std::string& address, int64_t now) {
+    return likes_.Count(address, now);
+}
+
+bool SqliteStore::Healthy() {
+    ReadLease lease = LeaseReader();
+    SqliteConnection* db = lease.get();
+    if (!db) return false;
+    SqliteStatement s = db->Prepare(kAppliedVersion);
+    const bool ok = s.Step();
+    Report(*db);
+    return ok;
+}
 
 SqliteStore::ReadLease::~ReadLease() {
     if (!connection_) return;
@@ -123,7 +197,9 @@ SqliteStore::ReadLease SqliteStore::LeaseReader() {
     }
     // one connection per request thread at most: the pool grows to the number of threads reading at once
     std::string error;
-    return ReadLease(*this, SqliteConnection::Open(file_, false, error));
+    std::unique_ptr<SqliteConnection> connection = SqliteConnection::Open(file_, false, error);
+    if (!connection && log_) log_("store: " + error);
+    return ReadLease(*this, std::move(connection));
 }
 
 bool SqliteStore::SavePost(const ScorePost& post, const WeekSpan& week) {
@@ -160,6 +236,7 @@ std::vector<BoardRow> SqliteStore::ReadBoard(const BoardQuery& query, const Week
     while (s.Step()) rows.push_back(ReadRow(s));
     // a read that failed half-way answers nothing rather than a board cut short
     if (s.failed()) rows.clear();
+    Report(*db);
     return rows;
 }
 
@@ -169,7 +246,9 @@ std::optional<BoardRow> SqliteStore::FindPlayer(const std::string& deviceHash, c
     if (!db) return std::nullopt;
     SqliteStatement s = db->Prepare(kFindPlayer);
     s.Bind(1, week.index).Bind(2, deviceHash);
-    if (!s.Step()) return std::nullopt;
+    const bool found = s.Step();
+    Report(*db);
+    if (!found) return std::nullopt;
     return ReadRow(s);
 }
 

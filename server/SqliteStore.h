@@ -1,6 +1,7 @@
 // The default store: one SQLite file in WAL mode, written through one group-committing writer, read in parallel.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "server/LikeLimiter.h"
+#include "server/SchemaMigrations.h"
 #include "server/ScoreStore.h"
 #include "server/SqliteWriter.h"
 
@@ -15,9 +18,10 @@ namespace server {
 
 class SqliteStore : public ScoreStore {
 public:
-    // Opens or creates the store file; null with a one-line error when it cannot be used.
+    // Opens or creates the store file and brings its schema to this server's version; null with a one-line
+    // error when it cannot be used. Errors met later go to `log`.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, std::chrono::milliseconds patience,
-                                             std::string& error);
+                                             StoreLog log, std::string& error);
 
     bool SavePost(const ScorePost& post, const WeekSpan& week) override;
     std::vector<BoardRow> ReadBoard(const BoardQuery& query, const WeekSpan& week) override;
@@ -25,10 +29,24 @@ public:
     std::optional<ClosedWeek> LastClosedWeek(const WeekSpan& week) override;
     int ClaimPlaces(const WeekSpan& week, int weekNumber, std::array<bool, 3> places) override;
     std::optional<BoardRow> FindPlayer(const std::string& deviceHash, const WeekSpan& week) override;
+    int CountLike(const std::string& address, int64_t now) override;
+    bool Healthy() override;
+
+    // The schema's versions, oldest first.
+    static std::span<const Migration> Migrations();
+    struct NamedQuery {
+        const char* name;
+        const char* sql;
+    };
+    // The statements that read boards and players, for checking that each is walked through an index.
+    static std::span<const NamedQuery> ReadQueries();
 
 private:
     SqliteStore(std::filesystem::path file, std::unique_ptr<SqliteConnection> writer,
-                std::chrono::milliseconds patience);
+                std::chrono::milliseconds patience, StoreLog log);
+    static bool Migrate(SqliteConnection& db, std::string& error);
+    // Says what failed on a reader, if anything did.
+    void Report(SqliteConnection& db);
 
     // A read connection of the pool, given back when the lease ends.
     class ReadLease {
@@ -53,6 +71,12 @@ private:
 
     std::filesystem::path file_;
     std::chrono::milliseconds patience_;
+    // The latest week index known closed: weeks close only forwards, so the reward record of a closed week is read
+    // without the writer.
+    std::atomic<int64_t> closedThrough_{-1};
+    StoreLog log_;
+    // one server has the file: its likes are counted in its memory
+    LikeLimiter likes_;
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<SqliteConnection>> readers_;
     // Last, so that it stops (and runs what is queued) before the readers close.

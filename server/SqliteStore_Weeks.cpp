@@ -78,6 +78,15 @@ std::optional<ClosedWeek> SqliteStore::ReadClosedWeek(SqliteConnection& db, cons
 }
 
 std::optional<ClosedWeek> SqliteStore::LastClosedWeek(const WeekSpan& week) {
+    if (closedThrough_.load() >= week.index - 1) {
+        ReadLease lease = LeaseReader();
+        if (SqliteConnection* db = lease.get()) {
+            std::optional<ClosedWeek> closed = ReadClosedWeek(*db, kClosedByIndex, week.index - 1);
+            Report(*db);
+            return closed;
+        }
+        return std::nullopt;
+    }
     auto closed = std::make_shared<std::optional<ClosedWeek>>();
     const bool ok = writer_.Run(
         [closed, week](SqliteConnection& db) {
@@ -87,6 +96,9 @@ std::optional<ClosedWeek> SqliteStore::LastClosedWeek(const WeekSpan& week) {
         },
         patience_);
     if (!ok) return std::nullopt;
+    int64_t known = closedThrough_.load();
+    while (week.index - 1 > known && !closedThrough_.compare_exchange_weak(known, week.index - 1)) {
+    }
     return *closed;
 }
 

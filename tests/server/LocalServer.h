@@ -1,15 +1,21 @@
 // A game server in this process on a free loopback port, with its own data folder and a clock the test sets.
+// Built with RUNNER_TEST_SHARED_POSTGRES it is two servers on one PostgreSQL database, asked in turn, so that
+// the same tests show that any instance gives the same answers.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
 #include "server/GameServer.h"
 #include "server/ProtocolPaths.h"
 #include "tests/engine/platform/TempFolder.h"
+#ifdef RUNNER_TEST_SHARED_POSTGRES
+#include "tests/server/SharedPostgres.h"
+#endif
 
 namespace servertest {
 
@@ -36,23 +42,39 @@ public:
             data());
         settings.clock = clock;
         settings.threads = 8;
+#ifdef RUNNER_TEST_SHARED_POSTGRES
+        if (database.empty()) database = SharedPostgres::Get().NewDatabase();
+        settings.store = database;
+#endif
         return settings;
     }
     void Start() { Start(Settings()); }
     void Start(ServerSettings settings) {
-        server = std::make_unique<GameServer>(std::move(settings));
+        server = std::make_unique<GameServer>(settings);
         std::string error;
         ASSERT_TRUE(server->Start("127.0.0.1", 0, error)) << error;
+#ifdef RUNNER_TEST_SHARED_POSTGRES
+        second = std::make_unique<GameServer>(std::move(settings));
+        ASSERT_TRUE(second->Start("127.0.0.1", 0, error)) << error;
+#endif
     }
-    void Stop() { server.reset(); }
+    void Stop() {
+        second.reset();
+        server.reset();
+    }
+    // The port of the server to ask next: with two, each in turn.
+    int NextPort() const {
+        if (!second) return server->port();
+        return (turn++ % 2 == 0 ? server : second)->port();
+    }
     std::filesystem::path data() const { return tmp / "data"; }
 
     Reply Post(const std::string& path, const httplib::Params& form) const {
-        httplib::Client client("127.0.0.1", server->port());
+        httplib::Client client("127.0.0.1", NextPort());
         return Answer(client.Post(path.c_str(), form));
     }
     Reply Get(const std::string& path) const {
-        httplib::Client client("127.0.0.1", server->port());
+        httplib::Client client("127.0.0.1", NextPort());
         return Answer(client.Get(path.c_str()));
     }
     static Reply Answer(const httplib::Result& result) {
@@ -88,6 +110,10 @@ public:
     TempFolder tmp;
     std::shared_ptr<ServerClock> clock = std::make_shared<ServerClock>();
     std::unique_ptr<GameServer> server;
+    // The second instance, on the same database; none on SQLite.
+    std::unique_ptr<GameServer> second;
+    mutable std::string database;
+    mutable std::atomic<unsigned> turn{0};
 };
 
 // A reply's lines, each split at ";".

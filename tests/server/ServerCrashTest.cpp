@@ -1,12 +1,6 @@
 // A server killed outright (SIGKILL) in the middle of a stream of posts has lost none it answered "Done".
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -14,60 +8,21 @@
 #include <thread>
 
 #include "tests/server/LocalServer.h"
+#include "tests/server/ServerChild.h"
 
 using namespace server;
-
-extern char** environ;
 
 namespace {
 
 using servertest::LocalServer;
-
-// runner-server started as a child on a free port; the port is read from its first line.
-class ServerChild {
-public:
-    explicit ServerChild(const std::filesystem::path& data) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string program = (std::filesystem::path(RUNNER_BINARY_DIR) / "bin" / "runner-server").string();
-        const std::string dataText = data.string();
-        std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
-                                   const_cast<char*>(dataText.c_str()), const_cast<char*>("--port"),
-                                   const_cast<char*>("0"), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string line;
-        char c = 0;
-        while (pid_ > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') line += c;
-        ::close(out[0]);
-        const size_t colon = line.rfind(':');
-        if (line.rfind("runner-server: listening on ", 0) == 0 && colon != std::string::npos)
-            port_ = std::stoi(line.substr(colon + 1));
-    }
-    ~ServerChild() { Kill(); }
-    void Kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
-    int port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-};
+using servertest::ServerChild;
 
 TEST(ServerCrash, NoAnsweredPostIsLostWhenTheServerIsKilled) {
     LocalServer local;
-    ServerChild child(local.data());
+    // on a shared database the killed server is one instance of several: the store is the database, not the file
+    ServerChild::Options options;
+    if (const std::string store = local.Settings().store; !store.empty()) options.flags = {"--store", store};
+    ServerChild child(local.data(), options);
     ASSERT_GT(child.port(), 0) << "runner-server did not start";
     // several writers, each raising the scores of its own devices, until the server is killed under them
     constexpr int kWriters = 8;

@@ -18,12 +18,18 @@ namespace {
 
 TEST(ServerOptions, TakesItsFlagsAndRefusesBadOnesWithOneLine) {
     std::string error;
-    const auto o = ServerOptions::Parse({"--data", "d", "--port", "0", "--host", "0.0.0.0", "--threads", "8"}, error);
+    const auto o = ServerOptions::Parse({"--data", "d", "--port", "0", "--host", "0.0.0.0", "--threads", "8", "--store",
+                                         "postgresql://runner@db/runner", "--store-connections", "4",
+                                         "--trusted-proxy", "10.0.0.2"},
+                                        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->data, "d");
     EXPECT_EQ(o->port, 0);
     EXPECT_EQ(o->host, "0.0.0.0");
     EXPECT_EQ(o->threads, 8);
+    EXPECT_EQ(o->store, "postgresql://runner@db/runner");
+    EXPECT_EQ(o->storeConnections, 4);
+    EXPECT_EQ(o->trustedProxy, "10.0.0.2");
     EXPECT_TRUE(ServerOptions::Parse({"--help"}, error)->help);
     const std::vector<std::vector<std::string>> bad = {
         {},  // the data folder is needed
@@ -35,6 +41,9 @@ TEST(ServerOptions, TakesItsFlagsAndRefusesBadOnesWithOneLine) {
         {"--data", "d", "--likes-per-minute", "0"},
         {"--data", "d", "--frames", "3"},
         {"--data", "", "--port", "1"},
+        {"--data", "d", "--store", "mysql://db/runner"},
+        {"--data", "d", "--store", "scores.sqlite"},
+        {"--data", "d", "--store-connections", "0"},
     };
     for (const auto& args : bad) {
         error.clear();
