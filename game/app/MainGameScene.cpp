@@ -13,6 +13,7 @@
 #include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
+#include "game/runner/HeroRides.h"
 #include "game/runner/HeroTemplate.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
@@ -46,6 +47,7 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.controller = parts.hero->GetComponent<HeroController>();
     Modules::mainCharacter = parts.hero;
     HeroFigure::Build(engine, *parts.hero, *parts.controller);
+    HeroRides::Build(engine, *parts.controller, parts.stream);
 
     engine::GameObject* mainGame = engine.CreateObject(kSceneName);
     engine::GameObject* pageCamera = engine.CreateObject("MainCamera", mainGame);

@@ -1,7 +1,10 @@
 // Role: the HUD's timer panels of the running power-ups, as the runner asks about them.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "game/core/TypeItems.h"
 
 class PowerUpPanels {
 public:
@@ -14,4 +17,8 @@ public:
     virtual void EndHoverboardInLastStretch() = 0;
     // Removes every running hoverboard timer panel, which ends the hoverboard.
     virtual void RemoveHoverboardPanels() = 0;
+    // Starts (or restarts) the timer panel of a power-up; a hoverboard's panel shows the icon of this board code.
+    virtual void SetPanelShowItem(TypeItems codeItem, const std::string& iconCode) = 0;
+    // Every timer panel of that kind expires at its next step; its end step runs on the hero only with handleContent.
+    virtual void RemoveProgress(TypeItems codeItem, bool handleContent) = 0;
 };

@@ -165,6 +165,23 @@ public:
     ClipList aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
     ClipList aniLeftCableWall, aniRightCableWall, aniLeftCableWallMagnet, aniRightCableWallMagnet;
     ClipList aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+    // Clips of the rides, the flights and the scenes.
+    ClipList aniRunBonus, aniCallSkis, aniMoveUp, aniDriver, aniFlyCamPickUp, aniFlyCamSway;
+    ClipList aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet;
+    ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
+    ClipList aniLeftRocket, aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet;
+    ClipList aniLeftBroom, aniRightBroom, aniLeftBroomMagnet, aniRightBroomMagnet;
+    ClipList aniLeftJetBall, aniRightJetBall, aniLeftJetBallMagnet, aniRightJetBallMagnet;
+    ClipList aniJumpSkis, aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
+    ClipList aniJumpCable, aniJumpCablePower, aniJumpCableMagnet, aniJumpCableMagnetPower;
+    ClipList aniJumpBoat, aniJumpBoatPower, aniJumpBoatMagnet, aniJumpBoatMagnetPower;
+    ClipList aniDownSkis, aniDownSkisMagnet, aniDownCable, aniDownCableMagnet;
+    ClipList aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallCable, aniFallJetBall, aniFallJumper;
+    ClipList aniTakeBagFree, aniTakeBagHoverboard, aniTakeBagHoverbike;
+    ClipList aniFlyCamCatch, aniFlyCamCatchSkis, aniFlyCamCatchBoat, aniFlyCamMiss, aniFlyCamMissSkis,
+        aniFlyCamMissBoat;
+    // The board hidden while a flight or the balloon carries the hero; shown again when its run loop returns.
+    ObjectRef skisHide;
 
     // Lifecycle and frame order.
     void Awake() override;
@@ -201,6 +218,12 @@ public:
     void AddForceHero(float value = 5.0f);
     void RemoveForceHero(bool sleep = true);
     void SetRigibodyNormal();
+    // Carried by a ride: kinematic, no gravity, no interpolation.
+    void SetRigibodyFly();
+    // Into the middle lane nearest the item's x (flights and the balloon fly in the three middle lanes).
+    void SetLaneFollowItem(float pointItems);
+    // Every lane change, jump and bounce in progress stops where it is.
+    void StopAllMoves();
 
     // Ground probes.
     bool CheckOnTheAir() const;
@@ -245,12 +268,42 @@ public:
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni = true, float speedMore = 1.0f,
                     float speedAdd = 0.0f, float maxSpeed = -1.0f);
     void ReturnRunBasic();
+    // The clip chain of the balloon and fly-cam rides, while the scene flies.
+    void ReturnRunFlyScene();
     void SetReturnRunBasic(bool autoReturn = true);
     bool CheckAniRunBasic() const;
     bool CheckAniAllowReturnRun() const;
     bool CheckAniAllowJump() const;
     bool CheckAniAllowDown() const;
+    bool CheckAniAllowSkis() const;
     void SetAniFalling();
+    // A menu page's clip at this speed; returns how long it plays (its length over the speed).
+    float CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni = true);
+    // The riding state after a flight or at the balloon's start: the board kinds while the board runs.
+    void SetAniAfterFall();
+    // The power-up changes of the run kind, each with its clip.
+    void SetAniAddMagnet();
+    void SetAniRemoveMagnet();
+    void SetAniRemoveSkis();
+    void SetAniAddRocket();
+    void SetAniAddCable();
+    void SetAniAddJetBall();
+    void SetAniAddJumper();
+    void SetAniAddBonus();
+    void SetAniAddFlyCam();
+    void SetAniAddBalloon();
+    void SetAniRemoveJumperRocketCable();
+    // Stepping onto a board: a hoverbike rides off at once, another board plays the step up first.
+    void SetAniStartSkis(bool hoverbike);
+    void SetAniStartBoat();
+    // The water-ramp jump: a power-jump clip of the ride, the kind kept.
+    void PlayWaterRampClip();
+    void PlayTakeBagClip();
+    // The jump that meets a fly-cam: caught or missed, by ride.
+    void PlayFlyCamJumpClip(bool caught);
+    // Sneaker steps placed in the sneaker run clips.
+    void PlaySneakerLeft();
+    void PlaySneakerRight();
 
     // Whether a flight power-up (trampoline, jetpack, cable, jet ball) is running.
     static bool FlightInUse();

@@ -107,6 +107,8 @@ struct RecordingRides : RideEffects {
     }
     void StopBoatSpray() override {}
     void ShowBoatSpray() override {}
+    void StartBalloonRide(engine::GameObject&, float) override {}
+    void FlyBalloon() override {}
     void LandBalloon(engine::GameObject&) override {}
     void PlaySkisFlame() override {}
     void PlaySpeedParticles() override {}
@@ -145,6 +147,14 @@ struct RecordingPanels : PowerUpPanels {
     void RemoveHoverboardPanels() override {
         ++hoverboardRemoved;
         Modules::useSkis = false;
+    }
+    // The panels started and expired, in order, as (kind, icon code or "end"/"quiet").
+    std::vector<std::pair<TypeItems, std::string>> started, expired;
+    void SetPanelShowItem(TypeItems codeItem, const std::string& iconCode) override {
+        started.emplace_back(codeItem, iconCode);
+    }
+    void RemoveProgress(TypeItems codeItem, bool handleContent) override {
+        expired.emplace_back(codeItem, handleContent ? "end" : "quiet");
     }
 };
 
