@@ -9,12 +9,14 @@
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 #include "game/online/OnlineRoles.h"
+#include "game/runner/BonusSceneExit.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
 #include "game/runner/HeroRides.h"
 #include "game/runner/HeroTemplate.h"
+#include "game/ui/BonusEffectPanel.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/RunRoles.h"
@@ -62,6 +64,9 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
 
     parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
     parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
+    BonusSceneExit::Provide(engine, *mainGame, *parts.controller, parts.stream);
+    failed.refused = BonusEffectPanel::Build(engine, content.Clips().string());
+    if (!failed.refused.empty()) return failed;
     // the rivals, the week's leader and the weekly reward are fetched at each run start
     if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
 

@@ -17,7 +17,7 @@ void CameraController::Snap() {
 
 void CameraController::LateUpdate() {
     const engine::GameObject* t = objectFollow.Get();
-    if (!t) return;
+    if (!t || !allowFollow) return;
     const glm::vec3 at = t->transform().position();
     const float dt = engine().time().deltaTime;
     const float follow = timeFollow > 0.0f ? engine::Clamp01(dt / timeFollow) : 1.0f;
@@ -26,6 +26,8 @@ void CameraController::LateUpdate() {
     p.y = engine::Lerp(p.y, at.y + offset.y, follow);
     // the hero never moves along the track, so neither does the camera
     p.z = offset.z;
+    // a wall across the lanes (a temple gate) must never hold the camera inside it
+    p = KeepClear(at, p);
     shakeOffset_ = StepShake(dt);
     transform().SetPosition(p + shakeOffset_.get());
 }
