@@ -40,8 +40,8 @@ void HeroRides::UseHoverboard() {
     HeroController* h = Hero();
     if (!AllowUseSkis()) return;
     if (Modules::gameGuide == "YES") {
-        UseSkisGuide();
-        // during the guide the board is taken only at its own step
+        // during the guide the board is taken only at its own step; any other step refuses it untouched
+        if (Modules::stepGuide == 5) UseSkisGuide();
         if (Modules::gameGuide == "YES" && Modules::stepGuide != 6) return;
     }
     auto& roles = engine().roles();
@@ -67,10 +67,8 @@ void HeroRides::UseHoverboard() {
 
 void HeroRides::UseSkisGuide() {
     HeroController* h = Hero();
-    if (Modules::stepGuide == 5) {
-        Modules::stepGuide = 6;
-        if (GameObject* key = h->keySpace.Get()) key->SetActive(false);
-    }
+    Modules::stepGuide = 6;
+    if (GameObject* key = h->keySpace.Get()) key->SetActive(false);
     auto& roles = engine().roles();
     if (Modules::totalHeadStart >= 1) {
         // the guide goes on with the head-start button
