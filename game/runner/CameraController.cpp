@@ -6,6 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+// Half the hero figure's height: the point the camera keeps in view.
+constexpr float kHeroMiddle = 1.6f;
+
+}  // namespace
 
 void CameraController::Snap() {
     const engine::GameObject* t = objectFollow.Get();
@@ -26,10 +34,14 @@ void CameraController::LateUpdate() {
     p.y = engine::Lerp(p.y, at.y + offset.y, follow);
     // the hero never moves along the track, so neither does the camera
     p.z = offset.z;
-    // a wall across the lanes (a temple gate) must never hold the camera inside it
-    p = KeepClear(at, p);
     shakeOffset_ = StepShake(dt);
     transform().SetPosition(p + shakeOffset_.get());
+    // the hero stays in view: a wall that passes between it and the camera is not drawn
+    if (auto* camera = GetComponent<engine::Camera>()) {
+        camera->revealFocus = true;
+        camera->focusPoint = at + glm::vec3(0.0f, kHeroMiddle, 0.0f);
+        camera->focusObject = objectFollow;
+    }
 }
 
 void CameraController::Shake(float seconds, float strength) {

@@ -34,13 +34,10 @@ public:
     void Shake(float seconds, float strength) override;
     void StopAllowFollow() override { allowFollow = false; }
     void StartAllowFollow() override { allowFollow = true; }
+    // Cleared while a bonus-road or temple exit holds the view still.
     bool allowFollow = true;
-    // The camera keeps this far in front of any wall or roof between it and the hero.
-    float clearance = 0.6f;
 
 private:
-    // The followed place moved towards the hero until no track geometry stands between them.
-    glm::vec3 KeepClear(const glm::vec3& target, const glm::vec3& desired) const;
     // The shake's offset added on top of the follow, taken off again before the next follow step.
     glm::vec3 StepShake(float dt);
     engine::NotCopied<glm::vec3> shakeOffset_;
