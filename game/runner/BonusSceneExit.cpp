@@ -150,8 +150,7 @@ void BonusSceneExit::ReturnToTrack(bool temple) {
 
     if (Modules::GetDistanceEnemy() <= 1) {
         if (auto* chaser = roles.Require<RunChaser>()) chaser->ShowMesh();
-        h->CancelInvoke("UpdateFarEnemy");
-        h->Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy), [h] { h->UpdateFarEnemy(); });
+        h->ScheduleFarEnemy();
     }
     if (auto* camera = roles.Require<RunCamera>()) camera->StartAllowFollow();
     if (TerrainController* world = stream.Get()) world->SetNewScene(-1);

@@ -259,6 +259,8 @@ public:
     void ShowBoxSaveMe();
     // The chaser drops back one step, never beyond far (timer, timeFarEnemy seconds after a restart or a stumble).
     void UpdateFarEnemy();
+    // The chaser's drop-back, timeFarEnemy seconds from now, replacing one pending.
+    void ScheduleFarEnemy();
     // Completes a pending delivery-bag hand-over.
     void CheckFinishTakeBag();
     // The cracked screen after a death that knocked the hero out of the scene.
@@ -396,7 +398,6 @@ private:
     void PlayStumbleClip();
     void ShowStunned(bool show);
     void Vibrate(engine::HapticPattern pattern);
-    void ScheduleFarEnemy();
 
     // Clips.
     const std::string* PickClip(const ClipList& list) const;
