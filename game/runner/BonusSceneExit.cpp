@@ -2,6 +2,8 @@
 // above the middle lane of the normal track with the camera, chaser, music and scene reset.
 #include "game/runner/BonusSceneExit.h"
 
+#include <string_view>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +40,11 @@ void BonusSceneExit::RemapReferences(const engine::ReferenceMap& map) {
 }
 
 void BonusSceneExit::FireEffect(const char* trigger) {
-    if (engine::Animator* animator = EffectAnimator()) animator->SetTrigger(trigger);
+    engine::Animator* animator = EffectAnimator();
+    if (!animator) return;
+    // a trigger waits until a transition takes it: a close left over from a hidden effect must not undo an open
+    animator->ResetTrigger(std::string_view(trigger) == "TriOpen" ? "TriClose" : "TriOpen");
+    animator->SetTrigger(trigger);
 }
 
 void BonusSceneExit::ShowBonusEffect() {

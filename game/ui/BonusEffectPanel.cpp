@@ -21,7 +21,10 @@ std::string BonusEffectPanel::Build(engine::Engine& engine, const std::string& c
     engine::GameObject* panel = canvas->CreateWidget("BGEffectBonus");
     panel->GetComponent<engine::RectTransform>()->Stretch();
     // a bright sky blue: the leap and the drop read as a flash through the clouds
-    panel->AddComponent<engine::Image>()->color = {0.78f, 0.92f, 1.0f, 1.0f};
+    auto* cover = panel->AddComponent<engine::Image>();
+    cover->color = {0.78f, 0.92f, 1.0f, 1.0f};
+    // it stays shown, cleared to nothing, after an exit: the swipes under it must still reach the page
+    cover->raycastTarget = false;
     panel->AddComponent<engine::Animator>()->SetController(controller);
     panel->SetActive(false);
     Modules::panelBGEffectBonus = panel;
