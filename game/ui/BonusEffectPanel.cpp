@@ -7,6 +7,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiOverlay.h"
 #include "game/core/Modules.h"
 
 std::string BonusEffectPanel::Build(engine::Engine& engine, const std::string& clipsFile) {
@@ -15,6 +16,8 @@ std::string BonusEffectPanel::Build(engine::Engine& engine, const std::string& c
     if (!library.LoadFile(clipsFile, error)) return error;
     auto controller = library.Find("BGEffectBonusRoad");
     if (!controller) return clipsFile + ": no animator \"BGEffectBonusRoad\"; add it under \"animators\"";
+    // the scene's widgets are drawn over the 3D view; the first canvas of the scene puts the overlay in place
+    engine::UiOverlay::Install(engine);
     engine::GameObject* root = engine.CreateObject("BonusEffectCanvas");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortOrder = kSortOrder;
