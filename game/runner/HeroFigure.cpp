@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameLayers.h"
 #include "game/runner/FigureKit.h"
+#include "game/runner/HeroClipEvents.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/StunnedStars.h"
 
@@ -76,6 +77,8 @@ HeroFigure* HeroFigure::Build(engine::Engine& engine, engine::GameObject& heroOb
                                       {1.3f, 0.02f, 1.3f});
     figure->shadow = s;
     BuildStars(kit, engine, heroObject, controller);
+    // the sneaker steps placed in the clips sound on the hero
+    heroObject.AddComponent<HeroClipEvents>()->hero = &controller;
     return figure;
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
-#include "game/runner/HeroRides.h"
+#include "game/runner/HeroFigure.h"
 #include "tests/support/HeroTrack.h"
 #include "tests/support/RoleRecorders.h"
 
@@ -218,4 +218,19 @@ TEST(HeroClips, AMenuClipReportsHowLongItTakes) {
     EXPECT_FLOAT_EQ(track.hero().CallAniMenu("IdleMenu", 2.0f), 1.5f);
     EXPECT_EQ(track.hero().CallAniMenu("NoSuchClip", 1.0f), 0.0f);
     EXPECT_EQ(track.hero().CallAniMenu("IdleMenu", 0.0f), 0.0f);
+}
+
+TEST(HeroClips, TheSneakerRunRingsItsStepsAtItsEvents) {
+    ClipTrack track;
+    gametest::RecordingSounds sounds;
+    track.engine->roles().Provide<SoundPlayer>(sounds);
+    // the figure brings the receiver of the clips' events
+    HeroFigure::Build(*track.engine, *track.fixture.hero, track.hero());
+    Modules::usePower = true;
+    track.hero().SetReturnRunBasic(true);
+    ASSERT_EQ(track.Clip(), "RunSneaker");
+    track.Step(60);
+    // 1.5 cycles a second, two steps a cycle
+    EXPECT_GE(sounds.played.size(), 2u);
+    EXPECT_LE(sounds.played.size(), 4u);
 }
