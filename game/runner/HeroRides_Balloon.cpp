@@ -9,6 +9,7 @@
 #include "game/runner/HeroController.h"
 #include "game/runner/RunCamera.h"
 #include "game/world/ChangeHeightFog.h"
+#include "game/world/HighItemsController.h"
 #include "game/world/TerrainController.h"
 
 namespace {
@@ -44,6 +45,8 @@ void HeroRides::StartBalloonRide(engine::GameObject& balloon, float itemX) {
     Modules::statusGame = StatusGame::flyScene;
     ClearFlightsForBalloon();
     h->SetAniAddBalloon();
+    // the sky's coins of the ride start afresh
+    if (HighItemsController* sky = HighItemsController::Find()) sky->ResetAllItems();
     ShowSkyBackdrop(true);
 }
 

@@ -89,6 +89,8 @@ HeroRides* HeroRides::Build(engine::Engine& engine, HeroController& controller, 
     auto* rides = heroObject.AddComponent<HeroRides>();
     rides->hero = &controller;
     rides->stream = world;
+    // at 1 the balloon would climb its 100 units at 2 a second, a 50 s wait; 25 a second reaches the sky in 4 s
+    rides->speedBalloonFly = 12.5f;
     // the templates wait hidden beside the hero; the ride attaches copies
     engine::GameObject* holder = engine.CreateObject("RideModels");
     rides->mySkis = BuildBoard(engine, holder);
