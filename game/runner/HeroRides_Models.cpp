@@ -40,16 +40,17 @@ engine::ParticleSystem* Jet(engine::GameObject* parent, const char* name, glm::v
 engine::GameObject* BuildBoard(engine::Engine& engine, engine::GameObject* holder) {
     const FigureKit kit(engine, "Rides");
     engine::GameObject* board = engine.CreateObject("SkisTemplate", holder);
-    kit.Block(board, "Deck", kit.Colour("Deck", 0x2f80ed), {0.0f, 0.08f, 0.1f}, {1.3f, 0.16f, 2.7f});
-    kit.Block(board, "Stripe", kit.Colour("Stripe", 0xffc93c), {0.0f, 0.17f, 0.1f}, {0.3f, 0.02f, 2.5f});
-    kit.Block(board, "Nose", kit.Colour("Deck", 0x2f80ed), {0.0f, 0.2f, 1.45f}, {1.1f, 0.16f, 0.35f});
+    // wider than the hero's stance and longer than its shadow, so the camera behind sees the deck around the feet
+    kit.Block(board, "Deck", kit.Colour("Deck", 0x2f80ed), {0.0f, 0.08f, 0.0f}, {1.7f, 0.16f, 3.2f});
+    kit.Block(board, "Stripe", kit.Colour("Stripe", 0xffc93c), {0.0f, 0.17f, 0.0f}, {0.35f, 0.02f, 3.0f});
+    kit.Block(board, "Tail", kit.Colour("Stripe", 0xffc93c), {0.0f, 0.22f, -1.55f}, {1.5f, 0.14f, 0.3f});
     auto* data = board->AddComponent<SkisController>();
     // the plain board's own small edge; the ride itself adds 0.18 of the run speed while it runs
     data->speedPercent = 0.05f;
     engine::Material* fire = kit.Colour("Flame", 0xff8a3d);
     auto* flame = board->AddComponent<PlayFlameSkis>();
     for (float x : {-0.35f, 0.35f}) {
-        engine::ParticleSystem* jet = Jet(board, "Flame", {x, 0.1f, -1.3f}, {-90.0f, 0.0f, 0.0f}, fire,
+        engine::ParticleSystem* jet = Jet(board, "Flame", {x, 0.1f, -1.65f}, {-90.0f, 0.0f, 0.0f}, fire,
                                           {1.0f, 0.6f, 0.2f, 0.9f}, true);
         jet->Play();
         flame->listFrames.push_back({&jet->gameObject(), 1.0f, 5.0f});
