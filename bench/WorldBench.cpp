@@ -1,12 +1,9 @@
 // The terrain stream's world step in steady play (time and heap allocations per frame), and building the pool.
-// Heap allocations are counted by replacing the global operator new for the whole benchmark program.
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -16,28 +13,6 @@
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainSet.h"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-// GCC cannot see that these deletes pair with the news above
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,10 +62,10 @@ void BM_WorldStep(benchmark::State& state) {
     world.stream->ResetTerrain();
     // warm up past the first recycles of every instance, so that one-time wake-ups are behind us
     world.engine.StepFrames(3000);
-    const uint64_t before = gAllocations.load();
+    const uint64_t before = AllocationCount();
     for (auto _ : state) world.engine.StepFrame();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / frames;
     state.counters["window"] = static_cast<double>(world.stream->listShowTerrain.size());
     // every component in the tree, shown or not, against the places the last frame's step walks stepped over
     const engine::SceneTree& tree = world.engine.tree();

@@ -57,15 +57,31 @@ void Engine::StepFrame() { StepFrame(backend_->NextFrameSeconds()); }
 // Pending Start calls run before each of the steps, so a component starts before its first step. Each step walks
 // its own list of running components (SceneTree::Walk): hidden objects cost nothing.
 void Engine::StepFrame(double frameSeconds) {
+    // 1. input, first: a replayed frame also takes its length from the tape
+    events_.clear();
+    backend_->PollEvents(events_);
+    if (player_) {
+        const bool windowClosed = std::any_of(events_.begin(), events_.end(),
+                                              [](const InputEvent& e) { return e.type == InputEvent::Type::Quit; });
+        events_.clear();
+        if (!player_->Next(frameSeconds, events_)) {
+            tapeEnded_ = true;
+            quit_ = true;
+            return;
+        }
+        if (windowClosed) events_.push_back(InputEvent::Quit());
+    } else {
+        events_.insert(events_.end(), queuedInput_.begin(), queuedInput_.end());
+    }
+    queuedInput_.clear();
+    if (recorder_) recorder_->Frame(time_.frameCount, frameSeconds, events_);
+
     const float unscaled = static_cast<float>(std::clamp(frameSeconds, 0.0, double(config_.maxFrameSeconds)));
     time_.unscaledDeltaTime = unscaled;
     time_.deltaTime = unscaled * time_.timeScale;
     time_.unscaledTime += unscaled;
     time_.time += time_.deltaTime;
 
-    // 1. input
-    events_.clear();
-    backend_->PollEvents(events_);
     input_.BeginFrame(events_);
     for (auto& s : systems_) s->OnFrameBegin(*this);
     tree_.RunPendingStarts();

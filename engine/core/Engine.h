@@ -11,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/EventChannel.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputTape.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoleRegistry.h"
@@ -90,6 +91,16 @@ public:
     }
     int lastFixedSteps() const { return lastFixedSteps_; }
 
+    // Events the program makes itself (a bot at the keys), delivered with the next frame's input as if from the
+    // backend, so that they are recorded and read like a player's.
+    void QueueInput(const InputEvent& event) { queuedInput_.push_back(event); }
+    // Every frame's length and input are written to the tape as well.
+    void RecordInput(InputTapeWriter* tape) { recorder_ = tape; }
+    // Frames take their length and input from the tape instead of the backend (the window's own quit still
+    // counts); when the tape has run out the engine quits without another frame.
+    void ReplayInput(InputTape* tape) { player_ = tape; }
+    bool tapeEnded() const { return tapeEnded_; }
+
     void Quit() { quit_ = true; }
     bool quitRequested() const { return quit_ || input_.quitRequested(); }
 
@@ -110,6 +121,10 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     SceneTree tree_{*this};
     std::vector<InputEvent> events_;
+    std::vector<InputEvent> queuedInput_;
+    InputTapeWriter* recorder_ = nullptr;
+    InputTape* player_ = nullptr;
+    bool tapeEnded_ = false;
     struct DelayedDestroy {
         Handle<GameObject> object;
         double at;

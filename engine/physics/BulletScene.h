@@ -106,8 +106,12 @@ public:
     void Step(float seconds);
     ContactTracker& contacts() { return contacts_; }
 
+    // Every hit along the ray, nearest first.
     std::vector<RayHit> RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                unsigned layerMask, QueryTriggers triggers, bool nearestOnly);
+                                unsigned layerMask, QueryTriggers triggers);
+    // The nearest hit only, without allocating: the per-frame queries of the game use it.
+    std::optional<RayHit> RayCastNearest(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                         unsigned layerMask, QueryTriggers triggers);
     std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, unsigned layerMask,
                                          QueryTriggers triggers);
 
@@ -161,6 +165,23 @@ private:
     ColliderProxy* ColliderOf(const btCollisionObject* object, int childIndex) const;
     ContactTracker::Side SideOf(const ColliderProxy& p) const;
 
+    // A body's reach in the step being planned.
+    struct BodySweep {
+        BodyProxy* body = nullptr;
+        glm::vec3 motion{0.0f};
+        Bounds reach;
+        std::vector<const WorldShape*> shapes;
+    };
+    // The points one manifold gives one pair of colliders.
+    struct ContactGroup {
+        ColliderProxy* a = nullptr;
+        ColliderProxy* b = nullptr;
+        ContactPoints touching;
+        ContactPoints near;
+        glm::vec3 normal{0.0f};
+        float closest = 1e30f;
+    };
+
     const CollisionMatrix& matrix_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     int maxSubsteps_ = 16;
@@ -190,6 +211,9 @@ private:
     std::vector<ColliderProxy*> moved_;  // objects of their own moved since the last step
     std::vector<ColliderProxy*> swept_;  // interpolated across this step's sub-steps
     ContactTracker contacts_;
+    // working lists of a step, kept for their room
+    std::vector<BodySweep> sweeps_;
+    std::vector<ContactGroup> contactGroups_;
 };
 
 // Conversions between glm and Bullet.

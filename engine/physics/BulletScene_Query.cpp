@@ -19,23 +19,36 @@ bool Wanted(const ColliderProxy& p, unsigned layerMask, QueryTriggers triggers) 
 }  // namespace
 
 std::vector<RayHit> BulletScene::RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                         unsigned layerMask, QueryTriggers triggers, bool nearestOnly) {
+                                         unsigned layerMask, QueryTriggers triggers) {
     std::vector<RayHit> hits;
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !std::isfinite(length) || std::isnan(maxDistance) || maxDistance < 0.0f) return hits;
     const glm::vec3 dir = direction / length;
+    for (const auto& p : colliders_) {
+        if (!Wanted(*p, layerMask, triggers)) continue;
+        const std::optional<ShapeRayHit> hit = shapes::Raycast(QueryShape(*p), origin, dir, maxDistance);
+        if (hit) hits.push_back({origin + dir * hit->distance, hit->normal, hit->distance, p->collider, p->owner});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::optional<RayHit> BulletScene::RayCastNearest(const glm::vec3& origin, const glm::vec3& direction,
+                                                  float maxDistance, unsigned layerMask, QueryTriggers triggers) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length) || std::isnan(maxDistance) || maxDistance < 0.0f) return {};
+    const glm::vec3 dir = direction / length;
+    // nothing beyond the nearest hit so far matters; of equally near hits the first collider's stands
+    std::optional<RayHit> nearest;
     float reach = maxDistance;
     for (const auto& p : colliders_) {
         if (!Wanted(*p, layerMask, triggers)) continue;
         const std::optional<ShapeRayHit> hit = shapes::Raycast(QueryShape(*p), origin, dir, reach);
-        if (!hit) continue;
-        hits.push_back({origin + dir * hit->distance, hit->normal, hit->distance, p->collider, p->owner});
-        // the nearest hit is all that is asked: nothing beyond it matters any more
-        if (nearestOnly) reach = hit->distance;
+        if (!hit || (nearest && !(hit->distance < nearest->distance))) continue;
+        nearest = RayHit{origin + dir * hit->distance, hit->normal, hit->distance, p->collider, p->owner};
+        reach = hit->distance;
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
-    if (nearestOnly && hits.size() > 1) hits.resize(1);
-    return hits;
+    return nearest;
 }
 
 std::vector<Collider*> BulletScene::OverlapSphere(const glm::vec3& centre, float radius, unsigned layerMask,

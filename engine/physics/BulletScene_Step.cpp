@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -17,13 +18,6 @@ namespace {
 constexpr float kShareOfWidth = 0.25f;
 // Colliders this close to a body's path join Bullet's work; well beyond Bullet's contact distances.
 constexpr float kNearMargin = 0.5f;
-
-struct BodySweep {
-    BodyProxy* body;
-    glm::vec3 motion;
-    Bounds reach;
-    std::vector<const WorldShape*> shapes;
-};
 
 float ThinnestAlong(const std::vector<const WorldShape*>& shapes, const glm::vec3& dir) {
     float w = 0.0f;
@@ -76,11 +70,15 @@ void BulletScene::Step(float seconds) {
 }
 
 int BulletScene::PlanSubsteps(float seconds) {
-    std::vector<BodySweep> sweeps;
-    sweeps.reserve(bodies_.size());
+    // the sweeps keep their shape lists from step to step, so planning does not allocate in steady play
+    size_t sweepCount = 0;
     int substeps = 1;
     for (auto& b : bodies_) {
-        BodySweep s{b.get(), glm::vec3(0.0f), {}, {}};
+        if (sweepCount == sweeps_.size()) sweeps_.emplace_back();
+        BodySweep& s = sweeps_[sweepCount];
+        s.body = b.get();
+        s.motion = glm::vec3(0.0f);
+        s.shapes.clear();
         if (b->motion == Motion::Kinematic) s.motion = b->moved ? b->position - b->stepPosition : glm::vec3(0.0f);
         else if (!IsSleeping(*b)) s.motion = LinearVelocity(*b) * seconds;
         bool first = true;
@@ -97,8 +95,9 @@ int BulletScene::PlanSubsteps(float seconds) {
         if (first) continue;  // a body without colliders meets nothing
         // a kinematic body moved far by its transform in one step is cut finer against what stands still
         if (b->motion == Motion::Kinematic) PlanBody(*b, ThinnestAlong(s.shapes, s.motion), substeps);
-        sweeps.push_back(std::move(s));
+        ++sweepCount;
     }
+    const std::span<const BodySweep> sweeps(sweeps_.data(), sweepCount);
     const float maxJump = kMaxSweepSpeed * seconds;
     for (auto& owned : colliders_) {
         ColliderProxy* p = owned.get();
@@ -180,15 +179,7 @@ ContactTracker::Side BulletScene::SideOf(const ColliderProxy& p) const {
 }
 
 void BulletScene::ObserveContacts() {
-    struct Group {
-        ColliderProxy* a;
-        ColliderProxy* b;
-        std::vector<glm::vec3> touching;
-        std::vector<glm::vec3> near;
-        glm::vec3 normal{0.0f};
-        float closest = 1e30f;
-    };
-    std::vector<Group> groups;
+    std::vector<ContactGroup>& groups = contactGroups_;
     const int count = dispatcher_->getNumManifolds();
     for (int m = 0; m < count; ++m) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -200,9 +191,10 @@ void BulletScene::ObserveContacts() {
             ColliderProxy* a = ColliderOf(manifold->getBody0(), pt.m_index0);
             ColliderProxy* b = ColliderOf(manifold->getBody1(), pt.m_index1);
             if (!a || !b || !PairAllowed(*a, *b)) continue;
-            auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.a == a && g.b == b; });
+            auto it = std::find_if(groups.begin(), groups.end(),
+                                   [&](const ContactGroup& g) { return g.a == a && g.b == b; });
             if (it == groups.end()) {
-                groups.push_back(Group{a, b, {}, {}, glm::vec3(0.0f), 1e30f});
+                groups.push_back(ContactGroup{a, b});
                 it = groups.end() - 1;
             }
             const glm::vec3 mid = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
@@ -211,13 +203,12 @@ void BulletScene::ObserveContacts() {
             it->normal += ToGlm(pt.m_normalWorldOnB);
             it->closest = std::min(it->closest, distance);
         }
-        for (Group& g : groups) {
+        for (const ContactGroup& g : groups) {
             const float len = glm::length(g.normal);
             const glm::vec3 normal = len > 0.0f ? g.normal / len : glm::vec3(0.0f);
             // the points of the touching region; near misses only when nothing touches yet
-            std::vector<glm::vec3> where = g.touching.empty() ? std::move(g.near) : std::move(g.touching);
-            contacts_.Observe(SideOf(*g.a), SideOf(*g.b), g.a->trigger || g.b->trigger, std::move(where), normal,
-                              g.closest);
+            const ContactPoints& where = g.touching.empty() ? g.near : g.touching;
+            contacts_.Observe(SideOf(*g.a), SideOf(*g.b), g.a->trigger || g.b->trigger, where, normal, g.closest);
         }
     }
 }

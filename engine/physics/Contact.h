@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/physics/ContactPoints.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ struct Contact {
     // The receiving side's collider that touched (a child's collider when the body sits on a parent).
     Collider* thisCollider = nullptr;
     // World points of the touching region when the contact began; empty in an end event.
-    std::vector<glm::vec3> points;
+    ContactPoints points;
     // Unit normal pointing from the other collider towards this one; zero in an end event.
     glm::vec3 normal{0.0f};
 

@@ -2,17 +2,35 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Contact.h"
 
 namespace engine::detail {
 
-void ContactTracker::Observe(const Side& a, const Side& b, bool trigger, std::vector<glm::vec3>&& points,
+namespace {
+
+template <class Entries, class Key>
+auto LowerBound(Entries& entries, const Key& key) {
+    return std::lower_bound(entries.begin(), entries.end(), key,
+                            [](const auto& entry, const Key& k) { return entry.key < k; });
+}
+
+}  // namespace
+
+const ContactTracker::Entry* ContactTracker::Find(const Entries& entries, const Key& key) {
+    auto it = LowerBound(entries, key);
+    return it != entries.end() && it->key == key ? &*it : nullptr;
+}
+
+void ContactTracker::Observe(const Side& a, const Side& b, bool trigger, const ContactPoints& points,
                              glm::vec3 normal, float closestDistance) {
     const Key key = MakeKey(a.serial, b.serial);
-    if (seen_.count(key)) return;
-    const bool wasTouching = current_.count(key) != 0;
+    auto at = LowerBound(seen_, key);
+    if (at != seen_.end() && at->key == key) return;
+    const bool wasTouching = Find(current_, key) != nullptr;
     // a trigger needs a real overlap; a solid pair may be a hair apart
     const float reach = trigger ? 0.0f : kTouchDistance;
     if (!wasTouching && closestDistance > reach) return;
@@ -21,34 +39,30 @@ void ContactTracker::Observe(const Side& a, const Side& b, bool trigger, std::ve
     pair.sides[0] = swap ? b : a;
     pair.sides[1] = swap ? a : b;
     pair.trigger = trigger;
-    pair.points = std::move(points);
+    pair.points = points;
     pair.normal = swap ? -normal : normal;
-    seen_.emplace(key, std::move(pair));
+    seen_.insert(at, Entry{key, pair});
 }
 
 void ContactTracker::ColliderLeft(uint64_t serial) {
-    for (auto it = current_.begin(); it != current_.end();) {
-        if (it->first.first == serial || it->first.second == serial) {
-            departed_.push_back(std::move(it->second));
-            it = current_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::erase_if(seen_, [&](const auto& kv) { return kv.first.first == serial || kv.first.second == serial; });
+    const auto involves = [&](const Entry& e) { return e.key.first == serial || e.key.second == serial; };
+    for (Entry& e : current_)
+        if (involves(e)) departed_.push_back(e.pair);
+    std::erase_if(current_, involves);
+    std::erase_if(seen_, involves);
 }
 
-std::vector<ContactTracker::Event> ContactTracker::FinishStep() {
-    std::vector<Event> events;
-    for (Pair& p : departed_) events.push_back({false, std::move(p)});
+const std::vector<ContactTracker::Event>& ContactTracker::FinishStep() {
+    events_.clear();
+    for (const Pair& p : departed_) events_.push_back({false, p});
     departed_.clear();
-    for (auto& [key, pair] : current_)
-        if (!seen_.count(key)) events.push_back({false, std::move(pair)});
-    for (auto& [key, pair] : seen_)
-        if (!current_.count(key)) events.push_back({true, pair});
-    current_ = std::move(seen_);
+    for (const Entry& e : current_)
+        if (!Find(seen_, e.key)) events_.push_back({false, e.pair});
+    for (const Entry& e : seen_)
+        if (!Find(current_, e.key)) events_.push_back({true, e.pair});
+    current_.swap(seen_);
     seen_.clear();
-    return events;
+    return events_;
 }
 
 void ContactTracker::Deliver(const std::vector<Event>& events) {
@@ -69,12 +83,21 @@ bool Receives(const ContactTracker::Side& side) {
 template <class Call>
 void CallComponents(GameObject* object, Call&& call) {
     if (!object || !object->activeInHierarchy()) return;
-    // a snapshot: a handler may add, remove or destroy components; freed memory waits for the frame's end
-    std::vector<Component*> snapshot;
-    snapshot.reserve(object->components().size());
-    for (const auto& c : object->components()) snapshot.push_back(c.get());
-    for (Component* c : snapshot)
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled()) call(*c);
+    // a snapshot: a handler may add, remove or destroy components; freed memory waits for the frame's end. An
+    // object has a few components, so the snapshot sits on the stack unless it has many.
+    constexpr size_t kInPlace = 16;
+    const auto& components = object->components();
+    std::array<Component*, kInPlace> inPlace;
+    std::vector<Component*> spilled;
+    Component** snapshot = inPlace.data();
+    if (components.size() > kInPlace) {
+        spilled.resize(components.size());
+        snapshot = spilled.data();
+    }
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) snapshot[i] = components[i].get();
+    for (size_t i = 0; i < count; ++i)
+        if (!snapshot[i]->IsDestroyed() && snapshot[i]->IsActiveAndEnabled()) call(*snapshot[i]);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactPoints.h"
 
 namespace engine::detail {
 
@@ -28,7 +28,7 @@ public:
     struct Pair {
         Side sides[2];  // in order of serial
         bool trigger = false;
-        std::vector<glm::vec3> points;
+        ContactPoints points;
         glm::vec3 normal{0.0f};  // from sides[1] towards sides[0]
     };
     struct Event {
@@ -40,14 +40,15 @@ public:
     // the last point, so a resting contact does not flicker.
     static constexpr float kTouchDistance = 0.005f;
 
-    bool IsTouching(uint64_t serialA, uint64_t serialB) const { return current_.count(MakeKey(serialA, serialB)) != 0; }
+    bool IsTouching(uint64_t serialA, uint64_t serialB) const { return Find(current_, MakeKey(serialA, serialB)); }
     // A pair seen in a sub-step; the first sighting in a step keeps its points. The normal points from b to a.
-    void Observe(const Side& a, const Side& b, bool trigger, std::vector<glm::vec3>&& points, glm::vec3 normal,
+    void Observe(const Side& a, const Side& b, bool trigger, const ContactPoints& points, glm::vec3 normal,
                  float closestDistance);
     // The collider left the world: its pairs end, told to the other side at the next delivery.
     void ColliderLeft(uint64_t serial);
-    // Closes a step: ends (of pairs no longer seen, and of departed colliders) first, then begins.
-    std::vector<Event> FinishStep();
+    // Closes a step: ends (of pairs no longer seen, and of departed colliders) first, then begins. The events stay
+    // valid until the next FinishStep.
+    const std::vector<Event>& FinishStep();
     static void Deliver(const std::vector<Event>& events);
     size_t touchingCount() const { return current_.size(); }
 
@@ -56,9 +57,17 @@ private:
     static Key MakeKey(uint64_t a, uint64_t b) { return a < b ? std::make_pair(a, b) : std::make_pair(b, a); }
     static void DeliverTo(const Event& e, int side);
 
-    std::map<Key, Pair> current_;  // touching at the end of the last step
-    std::map<Key, Pair> seen_;     // touching in this step
+    struct Entry {
+        Key key;
+        Pair pair;
+    };
+    // Sorted by key; the vectors keep their room from step to step, so steady play does not allocate.
+    using Entries = std::vector<Entry>;
+    static const Entry* Find(const Entries& entries, const Key& key);
+    Entries current_;  // touching at the end of the last step
+    Entries seen_;     // touching in this step
     std::vector<Pair> departed_;
+    std::vector<Event> events_;
 };
 
 }  // namespace engine::detail

@@ -54,14 +54,12 @@ void PhysicsWorld::SetLayersCollide(int layerA, int layerB, bool collide) {
 
 std::optional<RayHit> PhysicsWorld::RayCast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             unsigned layerMask, QueryTriggers triggers) {
-    std::vector<RayHit> hits = scene_->RayCast(origin, direction, maxDistance, layerMask, triggers, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    return scene_->RayCastNearest(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::vector<RayHit> PhysicsWorld::RayCastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                              unsigned layerMask, QueryTriggers triggers) {
-    return scene_->RayCast(origin, direction, maxDistance, layerMask, triggers, false);
+    return scene_->RayCast(origin, direction, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& centre, float radius, unsigned layerMask,

@@ -114,6 +114,20 @@ int64_t LocalDateTime::ToSeconds() const {
     return static_cast<int64_t>(date.time_since_epoch().count()) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
+LocalDateTime LocalDateTime::FromSeconds(int64_t seconds) {
+    using namespace std::chrono;
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    const year_month_day date{sys_days(std::chrono::days(days))};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(rest / 3600),
+            static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+}
+
 DeviceServices::DeviceServices(const std::filesystem::path& idFile, Log* log, InstallIdCopy copy)
     : log_(log), copy_(std::move(copy)) {
     LoadOrMakeInstallId(idFile);

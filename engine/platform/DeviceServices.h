@@ -26,6 +26,8 @@ struct LocalDateTime {
     bool IsValid() const;
     // Seconds of a valid moment since 1970-01-01 00:00 on the same local clock, for comparing moments.
     int64_t ToSeconds() const;
+    // The moment that many seconds after 1970-01-01 00:00 on the same clock.
+    static LocalDateTime FromSeconds(int64_t seconds);
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 

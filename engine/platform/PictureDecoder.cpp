@@ -64,6 +64,24 @@ bool HuffmanTablesFit(std::span<const uint8_t> b) {
     return true;
 }
 
+// Whether every chunk of a PNG fits in the bytes there are. stb_image sizes its buffer for the compressed data
+// by what a chunk claims before it reads it, so one claiming 2 GB in a small file would take 2 GB; such a picture
+// never reaches it. Bytes that are no PNG are left for stb to judge.
+bool PngChunksFit(std::span<const uint8_t> b) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 8 || !std::equal(std::begin(kSignature), std::end(kSignature), b.begin())) return true;
+    size_t i = 8;
+    while (i + 8 <= b.size()) {
+        const size_t length = (size_t(b[i]) << 24) | (size_t(b[i + 1]) << 16) | (size_t(b[i + 2]) << 8) | b[i + 3];
+        // length, type, data and check
+        if (length > b.size() - i - 8 || b.size() - i - 8 - length < 4) return false;
+        const bool end = b[i + 4] == 'I' && b[i + 5] == 'E' && b[i + 6] == 'N' && b[i + 7] == 'D';
+        i += 12 + length;
+        if (end) return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Picture> PictureDecoder::Decode(std::span<const uint8_t> bytes, const PictureLimits& limits,
@@ -73,6 +91,7 @@ std::optional<Picture> PictureDecoder::Decode(std::span<const uint8_t> bytes, co
         return Refuse(why,
                       std::to_string(bytes.size()) + " bytes, more than the cap of " + std::to_string(limits.maxBytes));
     if (!HuffmanTablesFit(bytes)) return Refuse(why, "a JPEG Huffman table with more than 256 codes");
+    if (!PngChunksFit(bytes)) return Refuse(why, "a PNG chunk longer than the picture's bytes");
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     // the header alone says the size, so an oversized picture is never decoded

@@ -1,6 +1,8 @@
 // Program assembly and the run loop.
 #include "game/app/GameApp.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,12 +11,15 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "game/app/MainGameScene.h"
+#include "game/app/RunTape.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
@@ -43,6 +48,7 @@ const std::vector<GameApp::TestScene>& GameApp::TestScenes() {
 GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     GameLayers::Register();
     ResolveContent();
+    if (!options_.replay.empty() && contentError_.empty()) PrepareReplay();
     engine::EngineConfig config;
     config.seed = options_.seed;
     std::unique_ptr<engine::Backend> backend;
@@ -70,6 +76,12 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     RegisterScenes();
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
+    // a recording starts from the saved values as they are before anything reads them
+    if (!options_.record.empty() && contentError_.empty()) StartRecording();
+    if (replayTape_) {
+        engine_->ReplayInput(&*replayTape_);
+        FollowTapeClock(RunTape::StartMoment(*replayTape_));
+    }
     Modules::LoadDataSave();
     ConnectServer();
     if (options_.trackScene) {
@@ -114,6 +126,51 @@ void GameApp::AddRenderSystems() {
 GameApp::~GameApp() {
     // The store logs through the engine, so it closes first.
     SaveLoadData::CloseDataDirectory();
+    if (!replayFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(replayFolder_, ec);
+    }
+}
+
+void GameApp::PrepareReplay() {
+    std::string error;
+    replayTape_ = engine::InputTape::Read(options_.replay, error);
+    if (replayTape_) {
+        replayFolder_ = std::filesystem::temp_directory_path() / ("runner-replay-" + std::to_string(::getpid()));
+        std::error_code ec;
+        std::filesystem::remove_all(replayFolder_, ec);
+        error = RunTape::Apply(*replayTape_, content_, options_, replayFolder_);
+        if (error.empty()) return;
+        replayTape_.reset();
+    }
+    contentExitCode_ = 2;
+    contentError_ = "--replay: " + error;
+}
+
+void GameApp::StartRecording() {
+    const engine::SettingsStore* store = SaveLoadData::Store();
+    const std::string installId =
+        Modules::deviceServices ? Modules::deviceServices->DeviceUniqueIdentifier() : std::string();
+    std::string error;
+    const engine::LocalDateTime start = engine::DeviceServices::SystemNow();
+    if (!store || !recordTape_.Open(options_.record, RunTape::Header(options_, content_, *store, installId, start),
+                                    error)) {
+        contentExitCode_ = 2;
+        contentError_ = "--record: " + (error.empty() ? std::string("no save store to record from") : error);
+        return;
+    }
+    engine_->RecordInput(&recordTape_);
+    FollowTapeClock(start);
+}
+
+void GameApp::FollowTapeClock(const engine::LocalDateTime& start) {
+    // the date and time move with the run's own clock, so that a replay sees the moments the recording saw
+    if (!Modules::deviceServices) return;
+    engine::Engine* engine = engine_.get();
+    const int64_t origin = start.ToSeconds();
+    Modules::deviceServices->SetClock([engine, origin] {
+        return engine::LocalDateTime::FromSeconds(origin + static_cast<int64_t>(engine->time().unscaledTime));
+    });
 }
 
 void GameApp::RegisterScenes() {
@@ -186,7 +243,9 @@ int GameApp::Run() {
     engine_->LoadScene(FirstScene());
     engine::FrameStats stats;
     stats.Mark(engine_->backend().WallSeconds());
-    const int64_t frameLimit = options_.frames.value_or(options_.seconds ? 0 : (options_.headless ? 600 : -1));
+    // a replay lasts as long as its tape unless a limit is given
+    const int64_t frameLimit =
+        options_.frames.value_or(options_.seconds || replayTape_ ? 0 : (options_.headless ? 600 : -1));
     const double secondsLimit = options_.seconds.value_or(0);
     for (int64_t frame = 0;; ++frame) {
         if (frameLimit > 0 && frame >= frameLimit) break;
@@ -207,6 +266,11 @@ int GameApp::Run() {
         }
     }
     int code = 0;
+    std::string tapeError;
+    if (!recordTape_.Close(tapeError)) {
+        std::fprintf(stderr, "play: --record: %s\n", tapeError.c_str());
+        code = 1;
+    }
     if (!options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) code = 1;
     if (options_.stats) std::printf("%s\n", stats.Line().c_str());
     std::printf("%s\n", SummaryLine().c_str());
@@ -231,9 +295,12 @@ const char* RunResult() {
 
 std::string GameApp::SummaryLine() const {
     char line[256];
-    std::snprintf(line, sizeof line, "summary: frames=%llu seconds=%.2f score=%d coins=%d distance=%.1f crashes=%d result=%s",
+    std::snprintf(line, sizeof line,
+                  "summary: frames=%llu seconds=%.2f score=%d coins=%d distance=%.1f crashes=%d runs=%d "
+                  "first_run_s=%.2f result=%s",
                   static_cast<unsigned long long>(engine_->time().frameCount), engine_->time().time,
                   static_cast<int>(Modules::scorePlayer), Modules::coinPlayer,
-                  static_cast<double>(MainGameScene::DistanceRun()), MainGameScene::Crashes(), RunResult());
+                  static_cast<double>(MainGameScene::DistanceRun()), MainGameScene::Crashes(), MainGameScene::Runs(),
+                  MainGameScene::FirstRunSeconds(), RunResult());
     return line;
 }

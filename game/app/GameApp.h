@@ -3,13 +3,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/InputTape.h"
 #include "game/core/ContentPaths.h"
 #include "game/core/LaunchOptions.h"
 
 namespace engine {
+struct LocalDateTime;
 class Engine;
 class Renderer;
 }
@@ -41,6 +44,11 @@ private:
     // default, --server local), the one --server names, or none with --offline.
     void ConnectServer();
     bool WriteScreenshot(const std::string& path);
+    // --replay: reads the tape and sets the run up from it; --record: starts writing one. On failure sets
+    // contentError_.
+    void PrepareReplay();
+    void StartRecording();
+    void FollowTapeClock(const engine::LocalDateTime& start);
 
     struct TestScene {
         const char* name;
@@ -59,6 +67,9 @@ private:
     int contentExitCode_ = 0;
     // Set by a scene whose content was refused: the run stops with it.
     std::string sceneError_;
+    std::optional<engine::InputTape> replayTape_;
+    std::filesystem::path replayFolder_;
+    engine::InputTapeWriter recordTape_;
     // Last, so that it stops before anything else of the program goes.
     std::unique_ptr<server::GameServer> localServer_;
 };

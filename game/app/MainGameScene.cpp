@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/app/RunTally.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
@@ -16,6 +17,8 @@
 #include "game/runner/HeroFigure.h"
 #include "game/runner/HeroRides.h"
 #include "game/runner/HeroTemplate.h"
+#include "game/runner/PickupPools.h"
+#include "game/runner/PowerUpModels.h"
 #include "game/ui/BonusEffectPanel.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
@@ -37,8 +40,10 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
 
     engine::ClipLibrary clips;
     HeroTemplate heroTemplate;
+    PowerUpModels powerUps;
     if (!clips.LoadFile(content.Clips().string(), failed.refused) ||
-        !heroTemplate.LoadFile(content.Hero().string(), failed.refused)) {
+        !heroTemplate.LoadFile(content.Hero().string(), failed.refused) ||
+        !powerUps.LoadFile(content.PowerUps(), failed.refused)) {
         engine.log().Info("main game: " + failed.refused);
         return failed;
     }
@@ -50,11 +55,19 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     Modules::mainCharacter = parts.hero;
     HeroFigure::Build(engine, *parts.hero, *parts.controller);
     HeroRides::Build(engine, *parts.controller, parts.stream);
+    // the power-ups the hero wears, the sky items of its flights and the pickup effects
+    parts.controller->myJetpack = powerUps.Build(engine);
+    PowerUpModels::DressPickups(engine, parts.pool->gameObject());
+    parts.controller->boneTrap = parts.hero->FindDescendant("Figure");
+    PickupPools::Build(engine, parts.stream);
+    PickupPools::BuildSpeedLines(engine, *parts.hero);
 
     engine::GameObject* mainGame = engine.CreateObject(kSceneName);
     engine::GameObject* pageCamera = engine.CreateObject("MainCamera", mainGame);
     parts.page = pageCamera->AddComponent<PageMainGame>();
     Modules::containMainGame = mainGame;
+    // before the first run starts, so that it is counted
+    mainGame->AddComponent<RunTally>();
 
     // the stream's camera becomes the run camera
     engine::GameObject& cameraObject = parts.stream->gameObject();
@@ -108,4 +121,16 @@ float MainGameScene::DistanceRun() {
 int MainGameScene::Crashes() {
     const MainGameRun* run = SceneRun();
     return run ? run->crashes : 0;
+}
+
+int MainGameScene::Runs() {
+    const engine::GameObject* root = Modules::containMainGame.Get();
+    const RunTally* tally = root ? root->GetComponent<RunTally>() : nullptr;
+    return tally ? tally->runs : 0;
+}
+
+double MainGameScene::FirstRunSeconds() {
+    const engine::GameObject* root = Modules::containMainGame.Get();
+    const RunTally* tally = root ? root->GetComponent<RunTally>() : nullptr;
+    return tally ? tally->FirstRunSeconds() : 0.0;
 }

@@ -46,4 +46,7 @@ public:
     // World units run in the scene's current run, and the runs that ended in a crash; 0 without the scene.
     static float DistanceRun();
     static int Crashes();
+    // Runs started in the scene, and the game seconds the first one lasted (or has lasted so far); 0 without it.
+    static int Runs();
+    static double FirstRunSeconds();
 };

@@ -1,4 +1,5 @@
-// The bot's look ahead and its choice of move, made through the same hero calls the player's input makes.
+// The bot's look ahead and its choice of move, pressed as keys through the same input path as a player's, so that a
+// recorded bot run replays without the bot.
 #include "game/bot/AutoPlayer.h"
 
 #include <cmath>
@@ -77,23 +78,29 @@ void AutoPlayer::Update() {
     if (lowOnly || highOnly) {
         if (view.Nearest() <= actAt) {
             if (lowOnly && h->doneJumpHero && !h->mesStartJump) {
-                h->MoveUp(true);
+                Press(engine::Key::Up);
                 moved = true;
             }
             if (highOnly && !h->isDown) {
-                h->MoveDown(true);
+                Press(engine::Key::Down);
                 moved = true;
             }
         }
     } else if (h->doneMoveLeftRight) {
         const int side = PickSide(*h, feetY, view.Nearest());
-        if (side < 0) h->MoveLeft(true);
-        if (side > 0) h->MoveRight(true);
+        if (side < 0) Press(engine::Key::Left);
+        if (side > 0) Press(engine::Key::Right);
         // boxed in: a jump at the last moment is the best left (a low train end, a ramp)
-        if (side == 0 && view.Nearest() <= actAt && h->doneJumpHero) h->MoveUp(true);
+        if (side == 0 && view.Nearest() <= actAt && h->doneJumpHero) Press(engine::Key::Up);
         moved = side != 0 || view.Nearest() <= actAt;
     }
     if (moved) nextMoveAt_ = engine().time().time + moveGap;
+}
+
+void AutoPlayer::Press(engine::Key key) {
+    // down and up in the same frame: the key counts as pressed once and is not left held
+    engine().QueueInput(engine::InputEvent::KeyDown(key));
+    engine().QueueInput(engine::InputEvent::KeyUp(key));
 }
 
 void AutoPlayer::RemapReferences(const engine::ReferenceMap& map) {

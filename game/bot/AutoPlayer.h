@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Input.h"
 
 class HeroController;
 class TerrainController;
@@ -29,6 +30,8 @@ public:
 
 private:
     float RunSpeed() const;
+    // Presses the key for the next frame, as a player would.
+    void Press(engine::Key key);
     // The neighbouring lane with the most room, or 0 when neither has more than this one.
     int PickSide(HeroController& h, float feetY, float room) const;
     double nextMoveAt_ = 0.0;

@@ -23,6 +23,8 @@ public:
     std::filesystem::path Clips() const { return root_.source / "clips.json"; }
     // Authored: the hero template.
     std::filesystem::path Hero() const { return root_.source / "heroes" / "hero.json"; }
+    // Authored: the power-up models' placements on each hero body and their coin pulls.
+    std::filesystem::path PowerUps() const { return root_.source / "heroes" / "powerups.json"; }
     // Authored: the chunk templates folder (scenes.json, palette.json, chunks/).
     std::filesystem::path Terrain() const { return root_.source / "terrain"; }
     // Authored: the still test track of --fixture.

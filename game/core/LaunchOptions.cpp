@@ -37,7 +37,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* LaunchOptions::Usage() {
     return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--seed N] [--size WxH] "
            "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
-           "[--track-scene N] [--content DIR] [--server local|URL] [--offline]";
+           "[--track-scene N] [--content DIR] [--server local|URL] [--offline] [--record FILE] [--replay FILE]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -106,6 +106,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
         } else if (a == "--content") {
             if (!value(o.content)) return std::nullopt;
         } else if (a == "--server") {
@@ -121,6 +125,10 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     }
     if (o.demo + o.gallery + o.fixture + o.world > 1) {
         error = "play: choose one of --demo, --gallery, --fixture and --world";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && (o.autoplay || !o.record.empty())) {
+        error = "play: --replay plays a recorded run's input; it takes neither --autoplay nor --record";
         return std::nullopt;
     }
     if (!o.server.empty() && o.offline) {

@@ -29,6 +29,9 @@ struct LaunchOptions {
     // "local" (the same as none given): a game server started in the program; else the address of one.
     std::string server;
     bool offline = false;
+    // A tape to write the run's input to, or to play a run back from.
+    std::string record;
+    std::string replay;
 
     // Returns the options, or sets error to one line naming the bad flag and what it takes.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

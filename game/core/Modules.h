@@ -91,6 +91,15 @@ public:
     // changed, for a name that is no layer.
     static bool SetLayer(engine::GameObject& parent, std::string_view layerName, bool includeChildren = true);
 
+    // Power-up models on the hero (Modules_Models.cpp), found by name as GetChildGameObject finds them.
+    // A copy of itemAdd named nameItem, placed by its ItemAddHero entry for codeBody; null without an entry.
+    static engine::GameObject* SetModelUseItem(engine::GameObject& tran, const std::string& codeBody,
+                                               const engine::GameObject& itemAdd, const std::string& nameItem);
+    static void RemoveModelUseItem(engine::GameObject& tran, const std::string& nameItem);
+    // Hides the model and returns it; null when absent.
+    static engine::GameObject* HideModelUseItem(engine::GameObject& tran, const std::string& nameItem);
+    static engine::GameObject* GetModelUseItem(engine::GameObject& tran, const std::string& nameItem);
+
     // Saved values (Modules_Save.cpp): the start-up load, then one save per saved field or group, written at once.
     static void LoadDataSave();
     static void SaveScore();

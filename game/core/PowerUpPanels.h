@@ -1,9 +1,9 @@
 // Role: the HUD's timer panels of the running power-ups, as the runner asks about them.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "game/core/Modules.h"
 #include "game/core/TypeItems.h"
 
 class PowerUpPanels {
@@ -17,8 +17,8 @@ public:
     virtual void EndHoverboardInLastStretch() = 0;
     // Removes every running hoverboard timer panel, which ends the hoverboard.
     virtual void RemoveHoverboardPanels() = 0;
-    // Starts (or restarts) the timer panel of a power-up; a hoverboard's panel shows the icon of this board code.
-    virtual void SetPanelShowItem(TypeItems codeItem, const std::string& iconCode) = 0;
-    // Every timer panel of that kind expires at its next step; its end step runs on the hero only with handleContent.
+    // Shows the timer panel of a power-up kind with its icon, or restarts it with a fresh duration when it runs.
+    virtual void SetPanelShowItem(TypeItems codeItem, const Modules::SpriteRef& icon) = 0;
+    // Every timer panel of that kind expires at its next physics step; handleContent also ends the power-up.
     virtual void RemoveProgress(TypeItems codeItem, bool handleContent) = 0;
 };

@@ -7,6 +7,8 @@
 enum class TaskEvent : int32_t {
     coinCollected,
     coinPulled,
+    // the magnet's own tasks hear only of the coins the magnet pulled, reported beside coinPulled
+    coinPulledByMagnet,
     coinsLost,
     scoreGained,
     scoreWithoutCoins,

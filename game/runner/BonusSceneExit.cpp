@@ -81,7 +81,10 @@ void BonusSceneExit::SetDown(bool temple, int typeAni, float timeDelay, bool sto
     Modules::statusGame = StatusGame::bonusEffect;
     if (stopCam)
         if (auto* camera = engine().roles().Require<RunCamera>()) camera->StopAllowFollow();
-    if (!temple) h->overBonusRoad = true;
+    if (temple)
+        h->HideFlyCam();
+    else
+        h->overBonusRoad = true;
     if (typeAni == 0)
         h->SetAniFalling();
     else if (typeAni == 1)

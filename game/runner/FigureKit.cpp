@@ -23,6 +23,10 @@ engine::MeshData FlatCylinder() {
     return engine::MeshBuilder::Cylinder(12, true);
 }
 
+engine::MeshData FlatSphere() {
+    return engine::MeshBuilder::Sphere(12, 8, true);
+}
+
 }  // namespace
 
 FigureKit::FigureKit(engine::Engine& engine, std::string prefix)
@@ -30,7 +34,8 @@ FigureKit::FigureKit(engine::Engine& engine, std::string prefix)
       assets_(AssetsOf(engine)),
       prefix_(std::move(prefix)),
       box_(SharedMesh(assets_, "Figure/Box", &engine::MeshBuilder::Box)),
-      cylinder_(SharedMesh(assets_, "Figure/Cylinder", &FlatCylinder)) {}
+      cylinder_(SharedMesh(assets_, "Figure/Cylinder", &FlatCylinder)),
+      sphere_(SharedMesh(assets_, "Figure/Sphere", &FlatSphere)) {}
 
 engine::Material* FigureKit::Colour(const char* name, int hex) const {
     const std::string full = prefix_ + "/" + name;
@@ -56,6 +61,15 @@ engine::GameObject* FigureKit::Cylinder(engine::GameObject* parent, const char* 
     mesh->transform().SetLocalPosition(centre);
     mesh->transform().SetLocalScale(size);
     mesh->AddComponent<engine::MeshRenderer>(cylinder_, material);
+    return mesh;
+}
+
+engine::GameObject* FigureKit::Sphere(engine::GameObject* parent, const char* name, engine::Material* material,
+                                      glm::vec3 centre, glm::vec3 size) const {
+    engine::GameObject* mesh = engine_.CreateObject(name, parent);
+    mesh->transform().SetLocalPosition(centre);
+    mesh->transform().SetLocalScale(size);
+    mesh->AddComponent<engine::MeshRenderer>(sphere_, material);
     return mesh;
 }
 

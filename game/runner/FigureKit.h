@@ -27,6 +27,9 @@ public:
     // A cylinder standing along y, of this size, centred at centre.
     engine::GameObject* Cylinder(engine::GameObject* parent, const char* name, engine::Material* material,
                                  glm::vec3 centre, glm::vec3 size) const;
+    // A sphere of this size (its diameters) centred at centre.
+    engine::GameObject* Sphere(engine::GameObject* parent, const char* name, engine::Material* material,
+                               glm::vec3 centre, glm::vec3 size) const;
     // A joint with its limb hanging below it, so that a swing turns the limb about the joint.
     engine::GameObject* Limb(engine::GameObject* parent, const char* name, engine::Material* material,
                              glm::vec3 joint, glm::vec3 size) const;
@@ -40,4 +43,5 @@ private:
     std::string prefix_;
     engine::Mesh* box_;
     engine::Mesh* cylinder_;
+    engine::Mesh* sphere_;
 };

@@ -4,6 +4,9 @@
 #include <string_view>
 
 class HeroController;
+namespace engine {
+class GameObject;
+}
 
 class FlyCamLink {
 public:
@@ -21,4 +24,8 @@ public:
     virtual void ReturnRunFlyScene(HeroController& hero) = 0;
     // The hero has landed from its ride under the fly-cam: the fly-cam lets go and the sky clears.
     virtual void DropHero() = 0;
+    // A flight or ride power-up starts while a fly-cam is on its way: the fly-cam leaves.
+    virtual void HideFlyCam() = 0;
+    // The hero's trigger met an object that is no item: when it is the fly-cam, the hero is caught.
+    virtual void CatchFlyCam(engine::GameObject& touched) = 0;
 };

@@ -139,7 +139,7 @@ void HeroController::AutoControlLast() {
 
 void HeroController::RemapReferences(const engine::ReferenceMap& map) {
     for (ObjectRef* ref : {&pointCheckRay, &myCollider, &textGuide, &arrowGuide, &keyUp, &keyDown, &keyLeft,
-                           &keyRight, &keySpace, &effectStunned})
+                           &keyRight, &keySpace, &effectStunned, &myJetpack, &myHotAirBalloon, &boneTrap, &skisHide})
         map.Remap(*ref);
     map.Remap(myRigid);
     map.Remap(aniHero);

@@ -15,7 +15,9 @@
 #include "engine/physics/PhysicsQuery.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskEvent.h"
+#include "game/core/TypeItems.h"
 #include "game/runner/HeroGear.h"
+#include "game/runner/PowerUpEnds.h"
 #include "game/runner/StatusHero.h"
 #include "game/runner/TypeAniRun.h"
 #include "game/runner/TypeCollider.h"
@@ -30,6 +32,7 @@ enum class HapticPattern;
 }
 
 class BarrierInformation;
+class ItemInformation;
 class Crossroads;
 class RunCamera;
 class SoundPlayer;
@@ -43,7 +46,7 @@ enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 
 // contacts (their classification, the side bounce, stumbles and crashes), clips and guide.
 // The rest of the game is reached through the engine's roles (sounds, task reports, camera, HUD, gear, rides, ...),
 // each asked for where it is needed, so that a part of the game left unwired is reported, not skipped.
-class HeroController : public engine::ComponentOf<HeroController>, public HeroGround {
+class HeroController : public engine::ComponentOf<HeroController>, public HeroGround, public PowerUpEnds {
 public:
     using ObjectRef = Modules::ObjectRef;
     using GameObject = engine::GameObject;
@@ -150,6 +153,21 @@ public:
     ObjectRef myBagTake, myBagUse;
     Modules::ClipRef audioJumpJumper;
 
+    // Pickups and power-ups (HeroController_Items*.cpp).
+    // The hero body's code: it picks the placement of each power-up model on the body.
+    std::string codeBody = "001";
+    // The jetpack model chosen by the player; its JetpackController gives the flight's speed factor.
+    ObjectRef myJetpack;
+    // The balloon copy carried during the balloon ride.
+    ObjectRef myHotAirBalloon;
+    // The bone a trap grips.
+    ObjectRef boneTrap;
+    // The hoverboard model hidden while a flight runs.
+    ObjectRef skisHide;
+    // The last challenge letter touched and its place in the challenge word.
+    std::string valueChallenge;
+    int32_t indexChallenge = 0;
+
     // Clips.
     TypeAniRun typeAniRun = TypeAniRun::runNormal;
     TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
@@ -180,8 +198,6 @@ public:
     ClipList aniTakeBagFree, aniTakeBagHoverboard, aniTakeBagHoverbike;
     ClipList aniFlyCamCatch, aniFlyCamCatchSkis, aniFlyCamCatchBoat, aniFlyCamMiss, aniFlyCamMissSkis,
         aniFlyCamMissBoat;
-    // The board hidden while a flight or the balloon carries the hero; shown again when its run loop returns.
-    ObjectRef skisHide;
 
     // Lifecycle and frame order.
     void Awake() override;
@@ -220,10 +236,10 @@ public:
     void SetRigibodyNormal();
     // Carried by a ride: kinematic, no gravity, no interpolation.
     void SetRigibodyFly();
-    // Into the middle lane nearest the item's x (flights and the balloon fly in the three middle lanes).
-    void SetLaneFollowItem(float pointItems);
     // Every lane change, jump and bounce in progress stops where it is.
     void StopAllMoves();
+    // A fly-cam on its way leaves.
+    void HideFlyCam();
 
     // Ground probes.
     bool CheckOnTheAir() const;
@@ -283,18 +299,9 @@ public:
     float CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni = true);
     // The riding state after a flight or at the balloon's start: the board kinds while the board runs.
     void SetAniAfterFall();
-    // The power-up changes of the run kind, each with its clip.
-    void SetAniAddMagnet();
-    void SetAniRemoveMagnet();
+    // The board's end and the balloon's grab, each with its clip; the power-ups' changes are with the pickups.
     void SetAniRemoveSkis();
-    void SetAniAddRocket();
-    void SetAniAddCable();
-    void SetAniAddJetBall();
-    void SetAniAddJumper();
-    void SetAniAddBonus();
-    void SetAniAddFlyCam();
     void SetAniAddBalloon();
-    void SetAniRemoveJumperRocketCable();
     // Stepping onto a board: a hoverbike rides off at once, another board plays the step up first.
     void SetAniStartSkis(bool hoverbike);
     void SetAniStartBoat();
@@ -310,7 +317,50 @@ public:
     // Whether a flight power-up (trampoline, jetpack, cable, jet ball) is running.
     static bool FlightInUse();
 
+    // Pickups (HeroController_Items.cpp): the trigger step and one item applied.
+    void OnTriggerEnter(engine::Collider& other) override;
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy = false);
+    // Timed power-ups (HeroController_PowerUps.cpp).
+    void UseDoubleCoin();
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni = true);
+    void RemoveXPointItem();
+    void RemoveDoubleCoinItem(bool setAudio = true);
+    void UpdateXPoint();
+    void RemoveXPointSecretBox();
+    void RemoveBlueArrow();
+    // The revival clean-up: models off the body, the secret-box multiplier gone.
+    void ResetItemUse();
+    // The bag hand-over and the end of its route.
+    void SetTakeBag(const Modules::MaterialRef& materBag);
+    void SetDoneBag();
+    void EndTimedPowerUp(TypeItems codeItem) override;
+    // Flights (HeroController_Flights.cpp): ends, the speed effect, the lane of the item, the panels.
+    void RemoveRocketItem(bool setAni = true);
+    void RemoveCableItem(bool setAni = true);
+    void RemoveJetBallItem(bool setAni = true);
+    void RemoveJumperItem(bool setAni = true);
+    // The fall from the top of a flight ends the flight that made the rise.
+    void EndFlightPowerUp();
+    void CreateEffectItemFly(float speedMore);
+    void RemoveEffectItemFly();
+    void SetStopEffectQuick();
+    void SetLaneFollowItem(float pointItems);
+    void RemoveProgress(TypeItems codeItem, bool handleContent = true);
+    // The power-up side of the run clips: exclusions of the flights, the bonus road's and fly-cam's clean-up.
+    void SetAniAddMagnet();
+    void SetAniAddRocket();
+    void SetAniAddJumper();
+    void SetAniAddCable();
+    void SetAniAddJetBall();
+    void SetAniAddBonus();
+    void SetAniAddFlyCam();
+    void SetAniRemoveMagnet();
+    void SetAniRemoveJumperRocketCable();
+
 private:
+    // The bonus road and the fly-cam end every power-up and ride.
+    void EndPowerUpsForScene();
     // Lanes.
     void MoveSideways(bool left);
     bool MoveHero(bool moveLeft);
@@ -420,6 +470,29 @@ private:
 
     // Checks.
     void ScheduleRunTimers();
+
+    // Pickups.
+    void TriggerDefault(engine::GameObject& other, ItemInformation& item);
+    void ApplyCoin();
+    // The pickup effect's speed lines on (or off, unless a flight, the boat boost or the arrow still runs).
+    void PlaySpeedEffect(bool play);
+    void ReportCommonPickup();
+    void ApplyBoomTNT();
+    void ApplySecretBox();
+    void ApplyBonusBox();
+    void ApplyMissionItem();
+    void ApplyChallengeLetter();
+    void ShowScoreGain(int gain);
+    // Flights: the shared start and what each flight clears of the others.
+    void StartFlightItem(bool& flag, TypeItems timer, float speedMore, float pointXItems);
+    void ExcludeOtherFlights(TypeItems kind);
+    void HideRideForFlight();
+    void ReturnFlightClip(TypeAniRun kind, TypeAniRun magnetKind);
+    void StartTimer(TypeItems kind, size_t icon);
+    // The models on the hero's body.
+    void AttachModel(const ObjectRef& model, const char* nameItem);
+    void RemoveModel(const char* nameItem);
+    void LoopMusic(const Modules::ClipRef& clip);
 
     // Roles (HeroController_Roles.cpp): the one asked for, reported when no provider is registered.
     engine::RoleRegistry& Roles() const;

@@ -1,5 +1,5 @@
-// The clip chosen for each action in each riding state: lane changes, jumps, rolls, falls, the power-up changes
-// of the run kind and the ride starts.
+// The clip chosen for each action in each riding state: lane changes, jumps, rolls, falls, flight ends and the
+// ride starts.
 #include "game/runner/HeroController.h"
 
 #include "engine/anim/Animation.h"
@@ -193,76 +193,12 @@ void HeroController::SetAniAfterFall() {
         typeAniRun = Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
 }
 
-void HeroController::SetAniAddMagnet() {
-    using K = TypeAniRun;
-    switch (typeAniRun) {
-        case K::runNormal: typeAniRun = K::runMagnet; break;
-        case K::runSkis: typeAniRun = K::runSkisMagnet; break;
-        case K::runRocket: typeAniRun = K::runRocketMagnet; break;
-        case K::runCable: typeAniRun = K::runCableMagnet; break;
-        case K::runJetBall: typeAniRun = K::runJetBallMagnet; break;
-        default: ResetDown(false, false); return;
-    }
-    // the magnet's loop replaces whatever plays, a jump clip included
-    PlayRunClip();
-    ResetDown(false, false);
-}
-
-void HeroController::SetAniRemoveMagnet() {
-    using K = TypeAniRun;
-    switch (typeAniRun) {
-        case K::runMagnet:
-        case K::runSkisMagnet:
-            typeAniRun = typeAniRun == K::runMagnet ? K::runNormal : K::runSkis;
-            // in the air the landing brings the new loop
-            if (doneJumpHero) PlayRunClip();
-            break;
-        case K::runRocketMagnet: typeAniRun = K::runRocket; break;
-        case K::runCableMagnet: typeAniRun = K::runCable; break;
-        case K::runJetBallMagnet: typeAniRun = K::runJetBall; break;
-        default: break;
-    }
-    ResetDown(false, false);
-}
-
 void HeroController::SetAniRemoveSkis() {
     if (typeAniRun == TypeAniRun::runSkisMagnet || typeAniRun == TypeAniRun::runSkis) {
         typeAniRun = typeAniRun == TypeAniRun::runSkisMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
         if (doneJumpHero) PlayRunClip();
     }
     ResetDown(false, false);
-}
-
-void HeroController::SetAniAddRocket() {
-    typeAniRun = Modules::useMagnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket;
-    PlayRunClip();
-}
-
-void HeroController::SetAniAddCable() {
-    typeAniRun = Modules::useMagnet ? TypeAniRun::runCableMagnet : TypeAniRun::runCable;
-    PlayRunClip();
-}
-
-void HeroController::SetAniAddJetBall() {
-    typeAniRun = Modules::useMagnet ? TypeAniRun::runJetBallMagnet : TypeAniRun::runJetBall;
-    PlayRunClip();
-}
-
-void HeroController::SetAniAddJumper() {
-    typeAniRun = TypeAniRun::runJumper;
-    // the trampoline's spin plays once over the whole flight, uncapped
-    PlayClip(aniRunJumper, TypeAniRun::runJumper, false, 1.3f);
-    ResetDown(false, false);
-}
-
-void HeroController::SetAniAddBonus() {
-    typeAniRun = TypeAniRun::runNormal;
-    PlayClip(aniRunBonus, TypeAniRun::runBonus, false, 1.0f);
-}
-
-void HeroController::SetAniAddFlyCam() {
-    typeAniRun = TypeAniRun::runNormal;
-    PlayClip(aniFlyCamPickUp, TypeAniRun::flyCamUp, false, 1.0f);
 }
 
 void HeroController::SetAniAddBalloon() {

@@ -220,7 +220,7 @@ void HeroController::SetFallJumpHero() {
     oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
     AddForceHero(5.0f);
     if (FlightInUse()) {
-        if (auto* rides = Require<RideEffects>()) rides->EndFlightPowerUp();
+        EndFlightPowerUp();
         ResetCameraFollowDelay();
     }
 }

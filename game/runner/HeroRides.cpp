@@ -21,12 +21,19 @@ namespace {
 // The ridden model's name on the hero, the board and the boat alike: at most one of them is attached.
 constexpr const char* kSkisName = "Skis";
 
+// The timer panel's icon of a board code: the shop's icon of that board, none when the shop has not listed it.
+Modules::SpriteRef BoardIcon(const std::string& code) {
+    for (const IconHoverBuy& entry : Modules::listIcon)
+        if (entry.code == code) return entry.icon;
+    return {};
+}
+
 }  // namespace
 
 void HeroRides::RemapReferences(const engine::ReferenceMap& map) {
     map.Remap(hero);
     map.Remap(stream);
-    for (ObjectRef* ref : {&mySkis, &myBoat, &skisNow, &boatNow, &myHotAirBalloon}) map.Remap(*ref);
+    for (ObjectRef* ref : {&mySkis, &myBoat, &skisNow, &boatNow}) map.Remap(*ref);
 }
 
 bool HeroRides::AllowUseSkis() const {
@@ -51,7 +58,7 @@ void HeroRides::UseHoverboard() {
     const GameObject* board = mySkis.Get();
     const auto* data = board ? board->GetComponent<SkisController>() : nullptr;
     if (auto* panels = roles.Require<PowerUpPanels>())
-        panels->SetPanelShowItem(TypeItems::hoverboard, data ? data->idSkis : Modules::codeSkisUse);
+        panels->SetPanelShowItem(TypeItems::hoverboard, BoardIcon(data ? data->idSkis : Modules::codeSkisUse));
     Modules::useSkis = true;
     Modules::totalSkis -= 1;
     Modules::SaveSkis();
@@ -113,18 +120,14 @@ void HeroRides::PlaySkisFlame() {
 
 engine::GameObject* HeroRides::AttachModel(const ObjectRef& model) {
     const GameObject* original = model.Get();
-    if (!original) return nullptr;
+    const HeroController* h = Hero();
+    if (!original || !h) return nullptr;
     RemoveModel(kSkisName);
-    GameObject* copy = engine().Instantiate(*original, &gameObject());
-    copy->SetName(kSkisName);
-    copy->transform().SetLocalPosition(glm::vec3(0.0f));
-    copy->transform().SetLocalEulerAngles(glm::vec3(0.0f));
-    copy->SetActive(true);
-    return copy;
+    return Modules::SetModelUseItem(gameObject(), h->codeBody, *original, kSkisName);
 }
 
 void HeroRides::RemoveModel(const char* name) {
     // the board hidden for a flight goes with it
     if (HeroController* h = Hero()) h->skisHide = ObjectRef();
-    if (GameObject* old = gameObject().FindChild(name)) engine().Destroy(old);
+    Modules::RemoveModelUseItem(gameObject(), name);
 }

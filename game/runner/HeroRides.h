@@ -1,9 +1,10 @@
 // What the hero rides besides the flights: the hoverboard from the inventory, the boat put under it on water and
-// the balloon that lifts it into the sky scene. It plays the hoverboard and rides roles of the run.
+// the balloon that lifts it into the sky scene. It plays the hoverboard, rides and balloon roles of the run.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/runner/BalloonRide.h"
 #include "game/runner/HoverboardRide.h"
 #include "game/runner/RideEffects.h"
 
@@ -14,7 +15,10 @@ class GameObject;
 class HeroController;
 class TerrainController;
 
-class HeroRides : public engine::ComponentOf<HeroRides>, public HoverboardRide, public RideEffects {
+class HeroRides : public engine::ComponentOf<HeroRides>,
+                  public HoverboardRide,
+                  public RideEffects,
+                  public BalloonRide {
 public:
     using GameObject = engine::GameObject;
     using ObjectRef = engine::Handle<engine::GameObject>;
@@ -34,7 +38,6 @@ public:
     float runTimeFlying = 0.0f;
     bool isFlying = false;
     bool mesFlyBalloon = false;
-    ObjectRef myHotAirBalloon;
 
     // Puts the rides on the hero with the default board and boat, and registers them as the run's roles.
     static HeroRides* Build(engine::Engine& engine, HeroController& controller, TerrainController* stream);
@@ -54,12 +57,12 @@ public:
     void CallBoat() override;
     void StopBoatSpray() override;
     void ShowBoatSpray() override;
-    void StartBalloonRide(engine::GameObject& balloon, float itemX) override;
+    // BalloonRide: the hero's balloon copy (HeroController::myHotAirBalloon) lifts it from the pickup's lane.
+    void UseBalloon(float pointX) override;
     void FlyBalloon() override;
     void LandBalloon(engine::GameObject& ground) override;
     void PlaySkisFlame() override;
     void PlaySpeedParticles() override;
-    void EndFlightPowerUp() override;
 
     // The balloon's rise and hold, each frame of the ride.
     void RunFlyBalloon();

@@ -31,20 +31,17 @@ void ShowSkyBackdrop(bool show) {
 
 }  // namespace
 
-void HeroRides::StartBalloonRide(engine::GameObject& balloon, float itemX) {
+void HeroRides::UseBalloon(float pointX) {
     HeroController* h = Hero();
     if (!h) return;
-    DestroyBalloon();
-    myHotAirBalloon = &balloon;
-    h->SetLaneFollowItem(itemX);
-    // the flight's speed boost ends with the flight
-    Modules::speedAddMoreUse = 1.0f;
-    if (h->oldSpeedRun != -1.0f) Modules::speedGame = h->oldSpeedRun;
+    h->SetLaneFollowItem(pointX);
+    h->RemoveEffectItemFly();
     h->StopAllMoves();
     Modules::SetDistanceEnemy(2);
     Modules::statusGame = StatusGame::flyScene;
     ClearFlightsForBalloon();
     h->SetAniAddBalloon();
+    h->HideFlyCam();
     // the sky's coins of the ride start afresh
     if (HighItemsController* sky = HighItemsController::Find()) sky->ResetAllItems();
     ShowSkyBackdrop(true);
@@ -52,9 +49,7 @@ void HeroRides::StartBalloonRide(engine::GameObject& balloon, float itemX) {
 
 void HeroRides::ClearFlightsForBalloon() {
     HeroController* h = Hero();
-    if (auto* panels = engine().roles().Require<PowerUpPanels>())
-        for (TypeItems kind : {TypeItems::jetpack, TypeItems::jetball, TypeItems::hoverbike})
-            panels->RemoveProgress(kind, true);
+    for (TypeItems kind : {TypeItems::jetpack, TypeItems::jetball, TypeItems::hoverbike}) h->RemoveProgress(kind, true);
     if (Modules::useSkis) {
         // the board waits hidden for the landing
         if (GameObject* board = skisNow.Get()) {
@@ -66,8 +61,7 @@ void HeroRides::ClearFlightsForBalloon() {
     }
     Modules::useCable = Modules::useRocket = Modules::useJetBall = Modules::useJumper = false;
     Modules::speedPercentJetpack = 0.0f;
-    for (const char* name : kFlightModels)
-        if (GameObject* model = gameObject().FindChild(name)) engine().Destroy(model);
+    for (const char* name : kFlightModels) Modules::RemoveModelUseItem(gameObject(), name);
 }
 
 void HeroRides::FlyBalloon() {
@@ -115,7 +109,7 @@ void HeroRides::SetFallBalloon() {
 }
 
 void HeroRides::LandBalloon(engine::GameObject& ground) {
-    if (GameObject* balloon = myHotAirBalloon.Get()) {
+    if (GameObject* balloon = Hero() ? Hero()->myHotAirBalloon.Get() : nullptr) {
         // the balloon stays behind on the ground and drifts off with it
         balloon->SetParent(&ground, true);
         Invoke("DestroyBalloon", 3.0f, [this] { DestroyBalloon(); });
@@ -126,6 +120,8 @@ void HeroRides::LandBalloon(engine::GameObject& ground) {
 }
 
 void HeroRides::DestroyBalloon() {
-    if (GameObject* balloon = myHotAirBalloon.Get()) engine().Destroy(balloon);
-    myHotAirBalloon = ObjectRef();
+    HeroController* h = Hero();
+    if (!h) return;
+    if (GameObject* balloon = h->myHotAirBalloon.Get()) engine().Destroy(balloon);
+    h->myHotAirBalloon = ObjectRef();
 }

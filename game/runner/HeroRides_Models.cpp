@@ -1,10 +1,11 @@
 // The rides' models built in code (the default board and boat, with their effect scripts), the rides' place on
-// the hero, its roles, and the end of a flight power-up as the hero falls from the top.
+// the hero and its roles.
 #include "game/runner/HeroRides.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/ItemAddHero.h"
 #include "game/runner/BoatController.h"
 #include "game/runner/FigureKit.h"
 #include "game/runner/HeroController.h"
@@ -15,6 +16,16 @@
 #include "game/runner/SkisController.h"
 
 namespace {
+
+// Every hero body rides the board and the boat at its feet, the hero's own origin.
+void PlaceOnEveryBody(engine::GameObject& model) {
+    auto* placements = model.AddComponent<ItemAddHero>();
+    for (const char* code : {"001", "002", "003", "004", "005", "006", "007"}) {
+        SetupItemBody entry;
+        entry.codeBody = code;
+        placements->setupItem.push_back(entry);
+    }
+}
 
 engine::ParticleSystem* Jet(engine::GameObject* parent, const char* name, glm::vec3 at, glm::vec3 angles,
                             engine::Material* material, glm::vec4 colour, bool looping) {
@@ -44,6 +55,7 @@ engine::GameObject* BuildBoard(engine::Engine& engine, engine::GameObject* holde
     kit.Block(board, "Deck", kit.Colour("Deck", 0x2f80ed), {0.0f, 0.08f, 0.0f}, {1.7f, 0.16f, 3.2f});
     kit.Block(board, "Stripe", kit.Colour("Stripe", 0xffc93c), {0.0f, 0.17f, 0.0f}, {0.35f, 0.02f, 3.0f});
     kit.Block(board, "Tail", kit.Colour("Stripe", 0xffc93c), {0.0f, 0.22f, -1.55f}, {1.5f, 0.14f, 0.3f});
+    PlaceOnEveryBody(*board);
     auto* data = board->AddComponent<SkisController>();
     // the plain board's own small edge; the ride itself adds 0.18 of the run speed while it runs
     data->speedPercent = 0.05f;
@@ -73,6 +85,7 @@ engine::GameObject* BuildBoat(engine::Engine& engine, engine::GameObject* holder
     kit.Block(boat, "Bow", hull, {0.0f, 0.3f, 2.1f}, {1.4f, 0.5f, 0.9f});
     kit.Block(boat, "Trim", kit.Colour("Trim", 0xff5a4e), {0.0f, 0.52f, 0.0f}, {2.25f, 0.08f, 3.65f});
     kit.Block(boat, "Engine", kit.Colour("Engine", 0x3a3f4a), {0.0f, 0.55f, -1.95f}, {0.6f, 0.7f, 0.4f});
+    PlaceOnEveryBody(*boat);
     boat->AddComponent<BoatController>();
     engine::GameObject* spray = engine.CreateObject("Spray", boat);
     engine::Material* foam = kit.Colour("Foam", 0xe8f6ff);
@@ -99,18 +112,6 @@ HeroRides* HeroRides::Build(engine::Engine& engine, HeroController& controller, 
     holder->SetActive(false);
     engine.roles().Provide<HoverboardRide>(*rides, rides);
     engine.roles().Provide<RideEffects>(*rides, rides);
+    engine.roles().Provide<BalloonRide>(*rides, rides);
     return rides;
-}
-
-void HeroRides::EndFlightPowerUp() {
-    HeroController* h = Hero();
-    if (!h) return;
-    const char* model = Modules::useRocket ? "Rocket" : Modules::useCable ? "Cable" : Modules::useJetBall ? "JetBall" : "";
-    Modules::useRocket = Modules::useCable = Modules::useJetBall = Modules::useJumper = false;
-    Modules::speedPercentJetpack = 0.0f;
-    if (GameObject* worn = gameObject().FindChild(model)) engine().Destroy(worn);
-    h->SetAniRemoveJumperRocketCable();
-    // the flight's boost ends with it
-    Modules::speedAddMoreUse = 1.0f;
-    if (h->oldSpeedRun != -1.0f) Modules::speedGame = h->oldSpeedRun;
 }

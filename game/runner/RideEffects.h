@@ -18,8 +18,6 @@ public:
     virtual void StopBoatSpray() = 0;
     // The boat's spray back on as it lands on the water again.
     virtual void ShowBoatSpray() = 0;
-    // The balloon pickup hands its copy of the balloon over, taken at this x: the ride starts.
-    virtual void StartBalloonRide(engine::GameObject& balloon, float itemX) = 0;
     // The grab is over: the balloon rises.
     virtual void FlyBalloon() = 0;
     // The balloon ride is over: the balloon is handed to the ground the hero landed on and the sky clears.
@@ -28,6 +26,4 @@ public:
     virtual void PlaySkisFlame() = 0;
     // The speed particles of a boat boost.
     virtual void PlaySpeedParticles() = 0;
-    // Ends the flight power-up that made the rise (trampoline, jetpack, cable or jet ball).
-    virtual void EndFlightPowerUp() = 0;
 };

@@ -21,6 +21,7 @@ MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holde
     roles.Provide<RunHud>(*hud, hud);
     roles.Provide<RunCamera>(camera, &camera);
     roles.Provide<HeroGround>(hero, &hero);
+    roles.Provide<PowerUpEnds>(hero, &hero);
     roles.Provide<RunChaser>(chaser, &chaser);
     auto* run = holder.AddComponent<MainGameRun>();
     run->hero = &hero;

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/world/TerrainBuilder.h"
 #include "game/world/TerrainSet.h"
+#include "game/world/TrainLiveries.h"
 #include "game/world/TerrainValidator.h"
 
 bool CreatePoolTerrains::TakeTemplateSet(const TerrainSet& set, std::vector<std::string>* problems) {
@@ -36,6 +37,7 @@ void CreatePoolTerrains::BuildPrototypes() {
     holder->SetActive(false);
     templateHolder_.Reset(holder);
     TerrainBuilder builder(engine(), set_->palette);
+    TrainLiveries::Register(engine(), set_->palette);
     for (const TerrainTemplateDef& t : set_->templates) {
         engine::GameObject* prototype = builder.Build(t.doc, holder);
         prototype->SetName(t.name);

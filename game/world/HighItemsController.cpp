@@ -7,6 +7,7 @@
 #include "game/core/Modules.h"
 #include "game/world/ContentRules.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/PlayParticle.h"
 #include "game/world/TerrainController.h"
 #include "game/world/TerrainInformation.h"
 
@@ -19,8 +20,10 @@ bool Hidden(const ObjectRef& ref) {
 
 // An effect is busy while its particles (or its object, when it has none) are still shown.
 bool Busy(engine::GameObject& effect) {
-    if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) return effect.activeSelf() && particles->IsPlaying();
-    return effect.activeSelf();
+    if (!effect.activeSelf()) return false;
+    if (auto* player = effect.GetComponent<PlayParticle>()) return player->IsPlay();
+    if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) return particles->IsPlaying();
+    return true;
 }
 
 engine::GameObject* FreeEffect(const std::vector<ObjectRef>& pool) {
@@ -29,9 +32,12 @@ engine::GameObject* FreeEffect(const std::vector<ObjectRef>& pool) {
     return nullptr;
 }
 
-void PlayEffect(engine::GameObject& effect) {
+// An effect with its own player plays its own sound; a bare one plays the given sound.
+void PlayEffect(engine::Engine& engine, engine::GameObject& effect, const char* sound, bool isCoins, bool playAudio) {
+    if (auto* player = effect.GetComponent<PlayParticle>()) return player->Play(isCoins, playAudio);
     effect.SetActive(true);
     if (auto* particles = effect.GetComponent<engine::ParticleSystem>()) particles->Play();
+    if (playAudio) ContentRules::PlaySound(engine, sound, isCoins);
 }
 
 bool FlightKind(TypeItems kind) {
@@ -57,31 +63,28 @@ void HighItemsController::PlayEffectCoin(engine::GameObject* parent) {
     if (!effect || !parent) return;
     effect->SetParent(parent, false);
     effect->transform().SetLocalPosition(glm::vec3(0.0f));
-    PlayEffect(*effect);
+    PlayEffect(engine(), *effect, "", false, false);
 }
 
 void HighItemsController::PlayEffectEatCoins(const glm::vec3& position) {
     engine::GameObject* effect = FreeEffect(listParEatCoins);
     if (!effect) return;
     effect->transform().SetPosition(position);
-    PlayEffect(*effect);
-    ContentRules::PlaySound(engine(), "coin", true);
+    PlayEffect(engine(), *effect, "coin", true, true);
 }
 
 void HighItemsController::PlayEffectEatItems(const glm::vec3& position, bool playAudio) {
     engine::GameObject* effect = FreeEffect(listParEatItems);
     if (!effect) return;
     effect->transform().SetPosition(position);
-    PlayEffect(*effect);
-    if (playAudio) ContentRules::PlaySound(engine(), "powerup_start");
+    PlayEffect(engine(), *effect, "powerup_start", false, playAudio);
 }
 
 void HighItemsController::PlayEffectBoom(const glm::vec3& position) {
     engine::GameObject* effect = FreeEffect(listParBoom);
     if (!effect) return;
     effect->transform().SetPosition(position);
-    PlayEffect(*effect);
-    ContentRules::PlaySound(engine(), "crash");
+    PlayEffect(engine(), *effect, "crash", false, true);
 }
 
 engine::GameObject* HighItemsController::NewestChunk() const {

@@ -16,7 +16,10 @@
 #include "game/world/OpenChestTemple.h"
 #include "game/world/PlaneController.h"
 #include "game/world/PlaneFly.h"
+#include "game/world/ChangeLightCar.h"
+#include "game/world/ChangeLightFence.h"
 #include "game/world/RotateQuads.h"
+
 #include "game/world/TerrainInformation.h"
 #include "game/world/TrapController.h"
 
@@ -83,7 +86,8 @@ static_assert(TerrainSchema::kMaxMagnitude == 10000, "the path messages quote th
 std::vector<ComponentSchema> MakeList() {
     return {Def<TerrainInformation>(), Def<ItemInformation>(), Def<BarrierController>(), Def<BarrierInformation>(),
             Def<Crossroads>(),         Def<BonusRoadDown>(),   Def<OpenChestTemple>(),   Def<TrapController>(),
-            Def<DestroyTrap>(),        Def<PlaneController>(), Def<PlaneFly>({Paths()}), Def<RotateQuads>()};
+            Def<DestroyTrap>(),        Def<PlaneController>(), Def<PlaneFly>({Paths()}), Def<RotateQuads>(),
+            Def<ChangeLightCar>(),     Def<ChangeLightFence>()};
 }
 
 std::string Join(const std::vector<std::string>& names) {

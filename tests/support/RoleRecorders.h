@@ -9,12 +9,15 @@
 #include "engine/core/Engine.h"
 #include "game/core/PowerUpPanels.h"
 #include "game/core/RewardRoutine.h"
+#include "game/core/DeliveryBag.h"
 #include "game/core/RunHud.h"
+#include "game/core/RunScoring.h"
 #include "game/core/RunLifecycle.h"
 #include "game/core/ScratchCardHandOff.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TaskMessages.h"
 #include "game/core/TaskReports.h"
+#include "game/runner/BalloonRide.h"
 #include "game/runner/BonusLeap.h"
 #include "game/runner/FlyCamLink.h"
 #include "game/runner/HeroGear.h"
@@ -107,12 +110,10 @@ struct RecordingRides : RideEffects {
     }
     void StopBoatSpray() override {}
     void ShowBoatSpray() override {}
-    void StartBalloonRide(engine::GameObject&, float) override {}
     void FlyBalloon() override {}
     void LandBalloon(engine::GameObject&) override {}
     void PlaySkisFlame() override {}
     void PlaySpeedParticles() override {}
-    void EndFlightPowerUp() override {}
 };
 
 // The hoverboard and boat: removing either clears its flag, as the real ride does.
@@ -148,14 +149,41 @@ struct RecordingPanels : PowerUpPanels {
         ++hoverboardRemoved;
         Modules::useSkis = false;
     }
-    // The panels started and expired, in order, as (kind, icon code or "end"/"quiet").
-    std::vector<std::pair<TypeItems, std::string>> started, expired;
-    void SetPanelShowItem(TypeItems codeItem, const std::string& iconCode) override {
-        started.emplace_back(codeItem, iconCode);
+    // The panels shown (kind) and the kinds told to expire (kind, handleContent), in order.
+    std::vector<TypeItems> shown;
+    std::vector<std::pair<TypeItems, bool>> removed;
+    void SetPanelShowItem(TypeItems codeItem, const Modules::SpriteRef&) override { shown.push_back(codeItem); }
+    void RemoveProgress(TypeItems codeItem, bool handleContent) override { removed.emplace_back(codeItem, handleContent); }
+    bool Shown(TypeItems codeItem) const {
+        for (TypeItems k : shown)
+            if (k == codeItem) return true;
+        return false;
     }
-    void RemoveProgress(TypeItems codeItem, bool handleContent) override {
-        expired.emplace_back(codeItem, handleContent ? "end" : "quiet");
+    bool Removed(TypeItems codeItem) const {
+        for (const auto& r : removed)
+            if (r.first == codeItem) return true;
+        return false;
     }
+};
+
+// The multiplier text as the run keeps it: "x" and xPointPlayer.
+struct RecordingScoring : RunScoring {
+    int textUpdates = 0, speedFloors = 0;
+    std::vector<int> gains;
+    void UpdateXPointText() override { ++textUpdates; }
+    int GetXScoreNow() override { return Modules::xPointPlayer; }
+    void UpdateSpeedScoreBooster() override { ++speedFloors; }
+    void ShowPanelEffectAddPoint(int pointAdd, float) override { gains.push_back(pointAdd); }
+};
+
+struct RecordingBalloon : BalloonRide {
+    std::vector<float> starts;
+    void UseBalloon(float pointX) override { starts.push_back(pointX); }
+};
+
+struct RecordingBag : DeliveryBag {
+    int resets = 0;
+    void ResetBag() override { ++resets; }
 };
 
 struct RecordingGuide : MainPageGuide {
@@ -173,6 +201,9 @@ struct RecordingFlyCam : FlyCamLink {
     void CallGuideFlyCam() override { ++guideCalls; }
     void ReturnRunFlyScene(HeroController&) override {}
     void DropHero() override {}
+    int hidden = 0, caught = 0;
+    void HideFlyCam() override { ++hidden; }
+    void CatchFlyCam(engine::GameObject&) override { ++caught; }
 };
 
 struct FixedGround : HeroGround {

@@ -24,7 +24,7 @@ import track_yard  # noqa: E402
 from track_palette import palette  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "terrain"))
-VERSION = 2
+VERSION = 3
 ENTRY_CLEAR = 12.0     # no wall may start this close to a chunk's entry: the hero may arrive in any lane
 ACTION_GAP = 20.0      # two jumps or rolls in one lane stay this far apart
 LANE_CHANGE = 4.0      # track covered while changing lanes

@@ -198,7 +198,8 @@ def signal_post(x, z):
     return [{"name": "SignalPost", "mesh": "cylinder", "material": "metal", "position": [x, 2.5, z], "scale": [0.2, 5, 0.2]},
             {"name": "SignalHead", "mesh": "box", "material": "dark", "position": [x, 5.2, z], "scale": [0.6, 1.2, 0.4]},
             {"name": "SignalLamp", "mesh": "sphere", "material": "light_green", "position": [x, 5.5, z - 0.25],
-             "scale": [0.35, 0.35, 0.2]}]
+             "scale": [0.35, 0.35, 0.2],
+             "components": [{"type": "ChangeLightFence", "timeChange": [4, 8], "lightYellow": True}]}]
 
 
 def catenary(length, lanes=(-1, 0, 1), every=20.0):
@@ -301,9 +302,14 @@ def cones(c, lane, z, percent=100, other=None):
 def police_block(c, lane, z, percent=100, other=None):
     """A police barricade: a crash here means being caught."""
     def parts(rid):
+        blue, red = c.uid("beacon"), c.uid("beacon")
+        # the two beacons trade colours every half second
         return [barrier_body(c, rid, [4.4, 1.6, 0.6], [0, 0.8, 0], "police", falling="policeCatch"),
-                {"name": "Beacon", "mesh": "sphere", "material": "light_blue", "position": [-1.8, 1.8, 0], "scale": [0.4, 0.4, 0.4]},
-                {"name": "Beacon", "mesh": "sphere", "material": "light_red", "position": [1.8, 1.8, 0], "scale": [0.4, 0.4, 0.4]}]
+                {"id": blue, "name": "Beacon", "mesh": "sphere", "material": "light_blue", "position": [-1.8, 1.8, 0],
+                 "scale": [0.4, 0.4, 0.4],
+                 "components": [{"type": "ChangeLightCar", "timeBlink": 0.5, "meshA": blue, "meshB": red}]},
+                {"id": red, "name": "Beacon", "mesh": "sphere", "material": "light_red", "position": [1.8, 1.8, 0],
+                 "scale": [0.4, 0.4, 0.4]}]
     c.block(lane, z - 0.5, z + 0.5, "jump")
     return barrier_root(c, lane, z, 1, parts, percent, other, name="PoliceBlock")
 
@@ -355,8 +361,11 @@ def train(c, lane, z, length, moving=False, percent=100, other=None, more=None, 
                         "scale": [TRAIN_W + 0.04, 0.9, car_len - 2.0]})
             out.append({"name": "Bogie", "mesh": "box", "material": "dark", "position": [0, 0.25, zc],
                         "scale": [TRAIN_W - 0.6, 0.5, car_len - 2.5]})
+        # the roof names its train, so that running, rolling and jumping off a train roof count as on a train;
+        # a roof is never a crash, only ground
         out.append({"name": "Roof", "position": [0, TRAIN_H - 0.05, 0], "scale": [TRAIN_W, 0.1, length - 0.5],
-                    "layer": "ZRN-Terrain", "collider": {"shape": "box", "size": [1, 1, 1]}})
+                    "layer": "ZRN-Terrain", "collider": {"shape": "box", "size": [1, 1, 1]},
+                    "components": [{"type": "BarrierInformation", "typeBarrier": "neverFall", "parentBarrier": rid}]})
         out.append({"name": "Front", "mesh": "box", "material": "train_front", "position": [0, 2.2, -length / 2 + 0.05],
                     "scale": [TRAIN_W - 0.4, 2.6, 0.12]})
         if not moving:

@@ -56,6 +56,12 @@ MATERIALS = {
     "ramp": {"color": [0.55, 0.40, 0.25]},
     "train_body": {"color": [1, 1, 1], "texture": "train", "tiling": [1, 4]},
     "train_stripe": {"color": [0.85, 0.20, 0.18]},
+    # the liveries a train's stripe takes at random each time it is laid (names start with "livery_")
+    "livery_red": {"color": [0.85, 0.20, 0.18]},
+    "livery_blue": {"color": [0.16, 0.42, 0.90]},
+    "livery_green": {"color": [0.16, 0.70, 0.36]},
+    "livery_orange": {"color": [1.0, 0.55, 0.10]},
+    "livery_purple": {"color": [0.55, 0.28, 0.85]},
     "train_front": {"color": [0.95, 0.80, 0.15]},
     "glass": {"color": [0.18, 0.26, 0.36]},
     "coin": {"color": [1.0, 0.80, 0.15], "emission": [0.45, 0.32, 0.0]},

@@ -64,6 +64,15 @@ TEST(PictureDecoder, RefusesWhatPassesACapOrIsNoPicture) {
             break;
         }
     }
+    // a PNG whose data chunk claims 2 GB: the decoder would size its buffer by the claim before reading
+    auto boastful = png;
+    for (size_t i = 4; i + 4 <= boastful.size(); ++i) {
+        if (std::memcmp(&boastful[i], "IDAT", 4) == 0) {
+            boastful[i - 4] = 0x7F;
+            boastful[i - 3] = boastful[i - 2] = 0xFF;
+            break;
+        }
+    }
     const std::string gif = "GIF89a\x01\x00\x01\x00\x00\x00\x00;";
     const std::string text = "null";
     engine::PictureLimits tight;
@@ -83,6 +92,7 @@ TEST(PictureDecoder, RefusesWhatPassesACapOrIsNoPicture) {
         {"taller than the cap", png, low},
         {"truncated", truncated, {}},
         {"an overfull JPEG Huffman table", overfull, {}},
+        {"a PNG chunk longer than the picture", boastful, {}},
         {"a format that is not built in", std::vector<uint8_t>(gif.begin(), gif.end()), {}},
         {"a text reply", std::vector<uint8_t>(text.begin(), text.end()), {}},
         {"no bytes", {}, {}},
@@ -93,6 +103,10 @@ TEST(PictureDecoder, RefusesWhatPassesACapOrIsNoPicture) {
         EXPECT_FALSE(why.empty()) << c.name;
     }
     EXPECT_TRUE(engine::PictureDecoder::Decode(png, {}));
+    // refused before the decoder reserves what the chunk claims
+    std::string why;
+    engine::PictureDecoder::Decode(boastful, {}, &why);
+    EXPECT_EQ(why, "a PNG chunk longer than the picture's bytes");
 }
 
 TEST(PictureDecoder, DamagedPicturesNeverBreakTheDecoder) {

@@ -27,6 +27,6 @@ TEST(ProgramRun, NobodySteeringEndsTheRunWithOneCrashWithinTwoMinutes) {
     while (std::getline(in, line))
         if (!line.empty()) last = line;
     EXPECT_EQ(last.rfind("summary: frames=7200 ", 0), 0u) << last;
-    EXPECT_NE(last.find(" crashes=1 "), std::string::npos) << last;
+    EXPECT_NE(last.find(" crashes=1 runs=1 first_run_s="), std::string::npos) << last;
     EXPECT_NE(last.find(" result=over"), std::string::npos) << last;
 }

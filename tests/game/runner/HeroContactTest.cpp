@@ -30,7 +30,7 @@ struct Case {
     bool rolling;
     Touched touched;
     // Where the two touch, in the world; none: a contact without points.
-    std::vector<glm::vec3> points;
+    engine::ContactPoints points;
     TypeCollider kind;
 };
 

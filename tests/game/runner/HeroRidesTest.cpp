@@ -45,8 +45,8 @@ TEST(HeroRides, AHoverboardStartsFromTheInventoryWithItsTimerStepAndSpeed) {
     EXPECT_TRUE(Modules::useSkis);
     EXPECT_EQ(Modules::totalSkis, 1);
     EXPECT_EQ(track.tasks.Count(TaskEvent::hoverboardUsed), 1);
-    ASSERT_EQ(track.panels.started.size(), 1u);
-    EXPECT_EQ(track.panels.started[0].first, TypeItems::hoverboard);
+    ASSERT_EQ(track.panels.shown.size(), 1u);
+    EXPECT_EQ(track.panels.shown[0], TypeItems::hoverboard);
     ASSERT_NE(track.Ridden(), nullptr);
     EXPECT_FLOAT_EQ(Modules::speedPercentSkis, track.Ridden()->GetComponent<SkisController>()->speedPercent);
     // the step onto the board, then its ride loop
@@ -92,7 +92,7 @@ TEST(HeroRides, ADoubleTapDoesNothingWhileAnotherRideOrFlightRunsOrWithoutABoard
         const int boards = Modules::totalSkis;
         track.rides->UseHoverboard();
         EXPECT_EQ(Modules::totalSkis, boards) << c.why;
-        EXPECT_TRUE(track.panels.started.empty()) << c.why;
+        EXPECT_TRUE(track.panels.shown.empty()) << c.why;
         EXPECT_EQ(track.Ridden(), nullptr) << c.why;
     }
 }
@@ -131,8 +131,8 @@ TEST(HeroRides, WaterTakesTheBoardAndGivesTheBoatWithoutTheFinishReports) {
     EXPECT_TRUE(Modules::useBoat);
     EXPECT_EQ(track.tasks.Count(TaskEvent::hoverboardEndedWithoutCrash), 0);
     EXPECT_EQ(track.tasks.Count(TaskEvent::boatRideStarted), 1);
-    ASSERT_EQ(track.panels.expired.size(), 1u);
-    EXPECT_EQ(track.panels.expired[0], std::make_pair(TypeItems::hoverboard, std::string("quiet")));
+    ASSERT_EQ(track.panels.removed.size(), 1u);
+    EXPECT_EQ(track.panels.removed[0], std::make_pair(TypeItems::hoverboard, false)) << "expired without its end";
     ASSERT_NE(track.Ridden(), nullptr);
     EXPECT_NE(track.Ridden()->GetComponent<BoatController>(), nullptr) << "the boat is the one model ridden";
     EXPECT_EQ(Modules::GetDistanceEnemy(), 2);
@@ -174,8 +174,9 @@ TEST(HeroRides, TheBalloonFliesInTheNearestMiddleLaneAndHidesTheBoardUntilTheLan
     engine::GameObject* board = track.Ridden();
     ASSERT_NE(board, nullptr);
     engine::GameObject* balloon = track.engine->CreateObject("Balloon", track.fixture.hero);
+    track.hero().myHotAirBalloon = balloon;
     // taken in lane 2, the balloon flies in lane 1
-    track.rides->StartBalloonRide(*balloon, 10.0f);
+    track.rides->UseBalloon(10.0f);
     EXPECT_EQ(track.hero().numberLaneNew, 1);
     EXPECT_FLOAT_EQ(track.position().x, 5.0f);
     EXPECT_EQ(Modules::statusGame, StatusGame::flyScene);
@@ -190,7 +191,7 @@ TEST(HeroRides, TheBalloonFliesInTheNearestMiddleLaneAndHidesTheBoardUntilTheLan
     EXPECT_TRUE(board->activeSelf()) << "the board shows again with its run loop";
     EXPECT_EQ(track.hero().typeAniRun, TypeAniRun::runSkis);
     track.Step(200);
-    EXPECT_EQ(track.rides->myHotAirBalloon.Get(), nullptr) << "the balloon left behind is gone 3 s later";
+    EXPECT_EQ(track.hero().myHotAirBalloon.Get(), nullptr) << "the balloon left behind is gone 3 s later";
 }
 
 TEST(HeroRides, TheBalloonLaneRuleRoundsTheItemsPlaceToTheThreeMiddleLanes) {

@@ -319,3 +319,29 @@ TEST(ShippedContent, PoolBuildsAndEveryNormalSceneStreams) {
         EXPECT_GE(seen.size(), Shipped().scenes[scene].codes.size() / 2) << Shipped().scenes[scene].name;
     }
 }
+
+// Every surface of a train the hero can stand on names the train, so that landing on it, rolling on it and jumping
+// off it count as being on a train.
+TEST(ShippedContent, EveryTrainRoofNamesItsTrain) {
+    int roofs = 0;
+    for (const auto& t : Shipped().templates) {
+        std::vector<const json*> stack{&t.doc["root"]};
+        while (!stack.empty()) {
+            const json& node = *stack.back();
+            stack.pop_back();
+            const std::string tag = node.value("tag", "");
+            if ((tag == "MonoTrain" || tag == "GroundTrain") && node.contains("children")) {
+                for (const json& part : node["children"]) {
+                    if (!part.contains("collider")) continue;
+                    const json* record = FindComponent(part, "BarrierInformation");
+                    ASSERT_NE(record, nullptr) << t.name << ": " << part.value("name", "") << " of " << node.value("id", "");
+                    EXPECT_EQ(record->value("parentBarrier", ""), node.value("id", "")) << t.name;
+                    roofs += part.value("name", "") == "Roof";
+                }
+            }
+            if (node.contains("children"))
+                for (const json& child : node["children"]) stack.push_back(&child);
+        }
+    }
+    EXPECT_GT(roofs, 10);
+}

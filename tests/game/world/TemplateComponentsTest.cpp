@@ -15,6 +15,8 @@
 #include "game/world/Crossroads.h"
 #include "game/world/DestroyTrap.h"
 #include "game/world/ItemInformation.h"
+#include "game/world/ChangeLightCar.h"
+#include "game/world/ChangeLightFence.h"
 #include "game/world/OpenChestTemple.h"
 #include "game/world/PlaneController.h"
 #include "game/world/PlaneFly.h"
@@ -164,7 +166,8 @@ std::vector<TypeCase> TypeCases() {
             Case<Crossroads>("Crossroads"),                 Case<BonusRoadDown>("BonusRoadDown"),
             Case<OpenChestTemple>("OpenChestTemple"),       Case<TrapController>("TrapController"),
             Case<DestroyTrap>("DestroyTrap"),               Case<PlaneController>("PlaneController"),
-            Case<PlaneFly>("PlaneFly"),                     Case<RotateQuads>("RotateQuads")};
+            Case<PlaneFly>("PlaneFly"),                     Case<RotateQuads>("RotateQuads"),
+            Case<ChangeLightCar>("ChangeLightCar"),         Case<ChangeLightFence>("ChangeLightFence")};
 }
 
 }  // namespace
