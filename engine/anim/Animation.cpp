@@ -15,6 +15,14 @@ float AnimationState::normalizedTime() const {
     return std::fmin(time, length) / length;
 }
 
+bool AnimationState::SampleChannel(std::string_view channel, float normalized, float& value) const {
+    if (!channels) return false;
+    auto it = channels->find(channel);
+    if (it == channels->end()) return false;
+    value = it->second.Evaluate(normalized * length);
+    return true;
+}
+
 const FieldTable<Animation>& Animation::Fields() {
     static const FieldTable<Animation> table = FieldTable<Animation>("Animation")
         .Add("useUnscaledTime", &Animation::useUnscaledTime)
@@ -23,7 +31,7 @@ const FieldTable<Animation>& Animation::Fields() {
 }
 
 void Animation::AddClip(const AnimationClip& clip) {
-    AnimationState state{clip.name, clip.length, clip.wrap, clip.speed, 0, clip.events};
+    AnimationState state{clip.name, clip.length, clip.wrap, clip.speed, 0, clip.events, clip.channels};
     if (AnimationState* existing = GetState(clip.name))
         *existing = std::move(state);
     else

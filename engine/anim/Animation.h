@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -22,9 +24,12 @@ struct AnimationState {
     float speed = 1;
     float time = 0;
     std::vector<AnimationEvent> events;
+    std::shared_ptr<const PoseChannels> channels;
 
     // Time as a fraction of the length, wrapped for looping clips.
     float normalizedTime() const;
+    // A pose channel's value at this fraction of the clip; false when the clip has no such channel.
+    bool SampleChannel(std::string_view channel, float normalized, float& value) const;
 };
 
 // A copy takes the clips and what plays; it keeps no callback.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +21,61 @@ bool IsClipNumber(const json& v) {
     return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= 1e6;
 }
 
-bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::string& error) {
+// One key of a pose cycle: its place as a fraction of the clip, and the channels it sets there.
+struct PoseKey {
+    float t = 0;
+    std::map<std::string, float> values;
+};
+using PoseTable = std::map<std::string, std::vector<PoseKey>>;
+
+bool ReadPoses(const json& root, PoseTable& poses, std::string& error) {
+    if (!root.contains("poses")) return true;
+    if (!root["poses"].is_object()) {
+        error = "clips: \"poses\" must be an object of pose name to {\"keys\": [...]}";
+        return false;
+    }
+    for (const auto& [name, pose] : root["poses"].items()) {
+        const std::string where = "pose \"" + name + "\"";
+        if (!pose.is_object() || !pose.contains("keys") || !pose["keys"].is_array() || pose["keys"].empty()) {
+            error = where + ": expected {\"keys\": [{\"t\": 0 to 1, channel: number, ...}, ...]} with one key or more";
+            return false;
+        }
+        std::vector<PoseKey> keys;
+        for (const json& k : pose["keys"]) {
+            if (!k.is_object() || !k.contains("t") || !IsClipNumber(k["t"]) || k["t"].get<float>() < 0 ||
+                k["t"].get<float>() > 1) {
+                error = where + ": each key needs \"t\", a fraction of the clip from 0 to 1";
+                return false;
+            }
+            PoseKey key;
+            key.t = k["t"].get<float>();
+            for (const auto& [channel, v] : k.items()) {
+                if (channel == "t" || channel == "note") continue;
+                if (!IsClipNumber(v)) {
+                    error = where + ": channel \"" + channel + "\" must be a number, at most 1000000 either way";
+                    return false;
+                }
+                key.values[channel] = v.get<float>();
+            }
+            keys.push_back(std::move(key));
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const PoseKey& a, const PoseKey& b) { return a.t < b.t; });
+        poses[name] = std::move(keys);
+    }
+    return true;
+}
+
+// The pose's keys laid over the clip's length: one smooth curve per channel.
+std::shared_ptr<const PoseChannels> ChannelsOf(const std::vector<PoseKey>& keys, float length) {
+    auto channels = std::make_shared<PoseChannels>();
+    for (const PoseKey& key : keys)
+        for (const auto& [channel, value] : key.values) (*channels)[channel].AddKey(key.t * length, value);
+    for (auto& [channel, curve] : *channels) curve.SmoothTangents();
+    return channels;
+}
+
+bool ReadClip(const std::string& name, const json& j, const PoseTable& poses, AnimationClip& clip,
+              std::string& error) {
     const std::string where = "clip \"" + name + "\"";
     if (!j.is_object()) {
         error = where + ": expected an object with \"length\", \"wrap\" and optionally \"speed\" and \"events\"";
@@ -63,6 +119,14 @@ bool ReadClip(const std::string& name, const json& j, AnimationClip& clip, std::
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
+    if (j.contains("pose")) {
+        const auto it = j["pose"].is_string() ? poses.find(j["pose"].get<std::string>()) : poses.end();
+        if (it == poses.end()) {
+            error = where + ": \"pose\" " + j["pose"].dump() + " is not a pose of this file; add it under \"poses\"";
+            return false;
+        }
+        clip.channels = ChannelsOf(it->second, clip.length);
+    }
     return true;
 }
 
@@ -93,6 +157,8 @@ bool ClipLibrary::ReadDocument(const json& root, std::string& error) {
         error = "clips: the file is not a JSON object";
         return false;
     }
+    PoseTable poses;
+    if (!ReadPoses(root, poses, error)) return false;
     if (root.contains("clips")) {
         if (!root["clips"].is_object()) {
             error = "clips: \"clips\" must be an object of clip name to clip";
@@ -100,7 +166,7 @@ bool ClipLibrary::ReadDocument(const json& root, std::string& error) {
         }
         for (const auto& [name, j] : root["clips"].items()) {
             AnimationClip clip;
-            if (!ReadClip(name, j, clip, error)) return false;
+            if (!ReadClip(name, j, poses, clip, error)) return false;
             Add(std::move(clip));
         }
     }

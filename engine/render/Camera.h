@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/FieldTable.h"
 #include "engine/core/Layers.h"
 #include "engine/render/RenderList.h"
@@ -39,6 +40,12 @@ public:
     glm::vec4 backgroundColor{0.2f, 0.25f, 0.3f, 1.0f};
     bool curvedWorld = true;    // bend the world for this camera
     bool manualRender = false;  // drawn only when asked (by an overlay pass), not every frame
+    // A follow camera keeps its subject in view: solids that stand between the eye and this point, or around the
+    // eye, are not drawn, so a wall passing between them never fills the view.
+    // The subject's own meshes are always drawn.
+    bool revealFocus = false;
+    glm::vec3 focusPoint{0.0f};
+    Handle<GameObject> focusObject;
 
     // Camera space: x right, y up, looking along -z, as GL expects (the world's z is mirrored).
     glm::mat4 ViewMatrix() const;

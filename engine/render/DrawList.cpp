@@ -38,6 +38,55 @@ float MaxScale(const glm::mat4& m) {
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
 }
 
+// Whether the segment from a to b meets the box (slab test), in the box's own space.
+bool SegmentMeetsBox(const glm::vec3& a, const glm::vec3& b, const Bounds& box) {
+    const glm::vec3 d = b - a;
+    float enter = 0.0f, leave = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-7f) {
+            if (a[i] < box.min[i] || a[i] > box.max[i]) return false;
+            continue;
+        }
+        float t0 = (box.min[i] - a[i]) / d[i];
+        float t1 = (box.max[i] - a[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// A solid the eye stands in, or one between the eye and the camera's subject, would fill the view with a wall:
+// it is not drawn. Flat meshes (planes, signs) have no inside and are always drawn.
+bool HidesFocus(const Mesh& mesh, const glm::mat4& model, const Camera& camera, const glm::vec3& eye) {
+    const Bounds& b = mesh.bounds();
+    if (b.size().x <= 0.0f || b.size().y <= 0.0f || b.size().z <= 0.0f) return false;
+    const glm::vec3 scale(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                          glm::length(glm::vec3(model[2])));
+    const float smallest = std::min({scale.x, scale.y, scale.z});
+    if (smallest <= 1e-6f) return false;
+    const glm::mat4 toLocal = glm::inverse(model);
+    const glm::vec3 localEye = glm::vec3(toLocal * glm::vec4(eye, 1.0f));
+    if (b.Expanded(camera.nearClip / smallest).Contains(localEye)) return true;
+    if (!camera.revealFocus) return false;
+    return SegmentMeetsBox(localEye, glm::vec3(toLocal * glm::vec4(camera.focusPoint, 1.0f)), b);
+}
+
+bool PartOf(const GameObject& object, const GameObject* subject) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == subject) return true;
+    return false;
+}
+
+// How far a point lies from the segment a to b.
+float DistanceToSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = b - a;
+    const float len2 = glm::dot(d, d);
+    const float t = len2 > 0.0f ? std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (a + d * t));
+}
+
 }  // namespace
 
 void DrawList::Build(RenderWorld& world, const Camera& camera, glm::vec2 screen) {
@@ -61,7 +110,13 @@ void DrawList::Build(RenderWorld& world, const Camera& camera, glm::vec2 screen)
         const glm::mat4& model = object.transform().localToWorld();
         glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
         if (bend) center += curve.Offset(center, eye);
-        if (!SphereVisible(planes, center, mesh->bounds().radius() * MaxScale(model))) {
+        const float radius = mesh->bounds().radius() * MaxScale(model);
+        // only what lies near the eye or near the line to the subject can hide it; the rest skips the exact test
+        const glm::vec3 world = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
+        const float reach = camera.revealFocus ? DistanceToSegment(world, eye, camera.focusPoint)
+                                               : glm::length(world - eye);
+        const bool near = reach <= radius + camera.nearClip && !PartOf(object, camera.focusObject.Get());
+        if (!SphereVisible(planes, center, radius) || (near && HidesFocus(*mesh, model, camera, eye))) {
             ++culled_;
             return;
         }

@@ -13,14 +13,17 @@
 #include "game/core/Modules.h"
 #include "game/online/AdvertStandIn.h"
 #include "game/online/OnlineRoles.h"
+#include "game/runner/BonusSceneExit.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/ChaserModel.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
+#include "game/runner/HeroRides.h"
 #include "game/runner/HeroTemplate.h"
 #include "game/runner/PickupPools.h"
 #include "game/runner/PowerUpModels.h"
+#include "game/ui/BonusEffectPanel.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/MainPageBuilder.h"
 #include "game/ui/MessageSaveMe.h"
@@ -61,6 +64,7 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.controller = parts.hero->GetComponent<HeroController>();
     Modules::mainCharacter = parts.hero;
     HeroFigure::Build(engine, *parts.hero, *parts.controller);
+    HeroRides::Build(engine, *parts.controller, parts.stream);
     // the power-ups the hero wears, the sky items of its flights and the pickup effects
     parts.controller->myJetpack = powerUps.Build(engine);
     PowerUpModels::DressPickups(engine, parts.pool->gameObject());
@@ -83,6 +87,9 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
 
     parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
     parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
+    BonusSceneExit::Provide(engine, *mainGame, *parts.controller, parts.stream);
+    failed.refused = BonusEffectPanel::Build(engine, content.Clips().string());
+    if (!failed.refused.empty()) return failed;
     // the rivals, the week's leader and the weekly reward are fetched at each run start
     if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
     auto* adverts = mainGame->AddComponent<AdvertStandIn>();

@@ -6,6 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+// Half the hero figure's height: the point the camera keeps in view.
+constexpr float kHeroMiddle = 1.6f;
+
+}  // namespace
 
 void CameraController::Snap() {
     const engine::GameObject* t = objectFollow.Get();
@@ -17,7 +25,7 @@ void CameraController::Snap() {
 
 void CameraController::LateUpdate() {
     const engine::GameObject* t = objectFollow.Get();
-    if (!t) return;
+    if (!t || !allowFollow) return;
     const glm::vec3 at = t->transform().position();
     const float dt = engine().time().deltaTime;
     const float follow = timeFollow > 0.0f ? engine::Clamp01(dt / timeFollow) : 1.0f;
@@ -28,6 +36,12 @@ void CameraController::LateUpdate() {
     p.z = offset.z;
     shakeOffset_ = StepShake(dt);
     transform().SetPosition(p + shakeOffset_.get());
+    // the hero stays in view: a wall that passes between it and the camera is not drawn
+    if (auto* camera = GetComponent<engine::Camera>()) {
+        camera->revealFocus = true;
+        camera->focusPoint = at + glm::vec3(0.0f, kHeroMiddle, 0.0f);
+        camera->focusObject = objectFollow;
+    }
 }
 
 void CameraController::Shake(float seconds, float strength) {

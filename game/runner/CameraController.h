@@ -32,6 +32,10 @@ public:
     float GetHeightBasicNow() const override;
     void TiltDown(float amount) override;
     void Shake(float seconds, float strength) override;
+    void StopAllowFollow() override { allowFollow = false; }
+    void StartAllowFollow() override { allowFollow = true; }
+    // Cleared while a bonus-road or temple exit holds the view still.
+    bool allowFollow = true;
 
 private:
     // The shake's offset added on top of the follow, taken off again before the next follow step.

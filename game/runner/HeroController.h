@@ -183,6 +183,21 @@ public:
     ClipList aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
     ClipList aniLeftCableWall, aniRightCableWall, aniLeftCableWallMagnet, aniRightCableWallMagnet;
     ClipList aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+    // Clips of the rides, the flights and the scenes.
+    ClipList aniRunBonus, aniCallSkis, aniMoveUp, aniDriver, aniFlyCamPickUp, aniFlyCamSway;
+    ClipList aniLeftSkis, aniRightSkis, aniLeftSkisMagnet, aniRightSkisMagnet;
+    ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
+    ClipList aniLeftRocket, aniRightRocket, aniLeftRocketMagnet, aniRightRocketMagnet;
+    ClipList aniLeftBroom, aniRightBroom, aniLeftBroomMagnet, aniRightBroomMagnet;
+    ClipList aniLeftJetBall, aniRightJetBall, aniLeftJetBallMagnet, aniRightJetBallMagnet;
+    ClipList aniJumpSkis, aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
+    ClipList aniJumpCable, aniJumpCablePower, aniJumpCableMagnet, aniJumpCableMagnetPower;
+    ClipList aniJumpBoat, aniJumpBoatPower, aniJumpBoatMagnet, aniJumpBoatMagnetPower;
+    ClipList aniDownSkis, aniDownSkisMagnet, aniDownCable, aniDownCableMagnet;
+    ClipList aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallCable, aniFallJetBall, aniFallJumper;
+    ClipList aniTakeBagFree, aniTakeBagHoverboard, aniTakeBagHoverbike;
+    ClipList aniFlyCamCatch, aniFlyCamCatchSkis, aniFlyCamCatchBoat, aniFlyCamMiss, aniFlyCamMissSkis,
+        aniFlyCamMissBoat;
 
     // Lifecycle and frame order.
     void Awake() override;
@@ -219,6 +234,12 @@ public:
     void AddForceHero(float value = 5.0f);
     void RemoveForceHero(bool sleep = true);
     void SetRigibodyNormal();
+    // Carried by a ride: kinematic, no gravity, no interpolation.
+    void SetRigibodyFly();
+    // Every lane change, jump and bounce in progress stops where it is.
+    void StopAllMoves();
+    // A fly-cam on its way leaves.
+    void HideFlyCam();
 
     // Ground probes.
     bool CheckOnTheAir() const;
@@ -257,6 +278,8 @@ public:
     void ShowBoxSaveMe();
     // The chaser drops back one step, never beyond far (timer, timeFarEnemy seconds after a restart or a stumble).
     void UpdateFarEnemy();
+    // The chaser's drop-back, timeFarEnemy seconds from now, replacing one pending.
+    void ScheduleFarEnemy();
     // Completes a pending delivery-bag hand-over.
     void CheckFinishTakeBag();
     // The cracked screen after a death that knocked the hero out of the scene.
@@ -266,12 +289,33 @@ public:
     void CallAniNew(const std::string& aniClip, TypeAniRun typeAni, bool loopAni = true, float speedMore = 1.0f,
                     float speedAdd = 0.0f, float maxSpeed = -1.0f);
     void ReturnRunBasic();
+    // The clip chain of the balloon and fly-cam rides, while the scene flies.
+    void ReturnRunFlyScene();
     void SetReturnRunBasic(bool autoReturn = true);
     bool CheckAniRunBasic() const;
     bool CheckAniAllowReturnRun() const;
     bool CheckAniAllowJump() const;
     bool CheckAniAllowDown() const;
+    bool CheckAniAllowSkis() const;
     void SetAniFalling();
+    // A menu page's clip at this speed; returns how long it plays (its length over the speed).
+    float CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni = true);
+    // The riding state after a flight or at the balloon's start: the board kinds while the board runs.
+    void SetAniAfterFall();
+    // The board's end and the balloon's grab, each with its clip; the power-ups' changes are with the pickups.
+    void SetAniRemoveSkis();
+    void SetAniAddBalloon();
+    // Stepping onto a board: a hoverbike rides off at once, another board plays the step up first.
+    void SetAniStartSkis(bool hoverbike);
+    void SetAniStartBoat();
+    // The water-ramp jump: a power-jump clip of the ride, the kind kept.
+    void PlayWaterRampClip();
+    void PlayTakeBagClip();
+    // The jump that meets a fly-cam: caught or missed, by ride.
+    void PlayFlyCamJumpClip(bool caught);
+    // Sneaker steps placed in the sneaker run clips.
+    void PlaySneakerLeft();
+    void PlaySneakerRight();
 
     // Whether a flight power-up (trampoline, jetpack, cable, jet ball) is running.
     static bool FlightInUse();
@@ -318,6 +362,8 @@ public:
     void SetAniRemoveJumperRocketCable();
 
 private:
+    // The bonus road and the fly-cam end every power-up and ride.
+    void EndPowerUpsForScene();
     // Lanes.
     void MoveSideways(bool left);
     bool MoveHero(bool moveLeft);
@@ -405,7 +451,6 @@ private:
     void PlayStumbleClip();
     void ShowStunned(bool show);
     void Vibrate(engine::HapticPattern pattern);
-    void ScheduleFarEnemy();
 
     // Clips.
     const std::string* PickClip(const ClipList& list) const;
@@ -432,7 +477,6 @@ private:
     // Pickups.
     void TriggerDefault(engine::GameObject& other, ItemInformation& item);
     void ApplyCoin();
-    void HideFlyCam();
     // The pickup effect's speed lines on (or off, unless a flight, the boat boost or the arrow still runs).
     void PlaySpeedEffect(bool play);
     void ReportCommonPickup();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/runner/FlyCamLink.h"
+#include "game/runner/RideEffects.h"
 
 namespace {
 
@@ -65,39 +66,17 @@ const HeroController::ClipList* HeroController::RunClipList(float& speedMore) co
     }
 }
 
+float HeroController::CallAniMenu(const std::string& aniClip, float speedAni, bool loopAni) {
+    engine::Animation* player = aniHero.Get();
+    if (!player || aniClip.empty() || !player->HasClip(aniClip) || speedAni <= 0.0f) return 0.0f;
+    player->PlayFromStart(aniClip, loopAni ? engine::WrapMode::Loop : engine::WrapMode::Once, speedAni);
+    return player->FindState(aniClip)->length / speedAni;
+}
+
 void HeroController::PlayRunClip() {
     float speedMore = 1.0f;
     const ClipList* list = RunClipList(speedMore);
     if (list) PlayClip(*list, typeAniRun, true, speedMore, Modules::moreSpeedAni, Modules::maxSpeedAni);
-}
-
-void HeroController::PlayLaneClip(bool left) {
-    // lane clips play at 0.6 of the base speed: with the defaults a lean as long as the lane change
-    if (typeAniRun == TypeAniRun::runNormal)
-        PlayClip(left ? aniLeftNormal : aniRightNormal, left ? TypeAniRun::moveNormalLeft : TypeAniRun::moveNormalRight,
-                 false, 0.6f);
-    else if (typeAniRun == TypeAniRun::runMagnet)
-        PlayClip(left ? aniLeftMagnet : aniRightMagnet, left ? TypeAniRun::moveMagnetLeft : TypeAniRun::moveMagnetRight,
-                 false, 0.6f);
-}
-
-void HeroController::PlayJumpClip() {
-    const bool power = Modules::usePower;
-    // a power jump loops its somersault until the landing replaces it
-    if (typeAniRun == TypeAniRun::runNormal)
-        PlayClip(power ? aniJumpPower : aniJumpNormal, power ? TypeAniRun::jumpPower : TypeAniRun::jumpNormal, power,
-                 1.25f);
-    else if (typeAniRun == TypeAniRun::runMagnet)
-        PlayClip(power ? aniJumpMagnetPower : aniJumpMagnet,
-                 power ? TypeAniRun::jumpMagnetPower : TypeAniRun::jumpMagnet, power, 1.25f);
-    statusHero = StatusHero::jump;
-}
-
-void HeroController::PlayRollClip() {
-    if (typeAniRun == TypeAniRun::runNormal)
-        PlayClip(aniDownNormal, TypeAniRun::downNormal, false, 1.0f);
-    else if (typeAniRun == TypeAniRun::runMagnet)
-        PlayClip(aniDownMagnet, TypeAniRun::downMagnet, false, 1.0f);
 }
 
 void HeroController::PlayWallRideClip(bool left) {
@@ -116,14 +95,6 @@ void HeroController::PlayWallRideClip(bool left) {
     PlayClip(list, kind, false, 0.75f);
 }
 
-void HeroController::SetAniFalling() {
-    if (typeAniRun == TypeAniRun::runNormal)
-        PlayClip(aniFallNormal, TypeAniRun::fallNormal, false, 1.0f);
-    else if (typeAniRun == TypeAniRun::runMagnet)
-        PlayClip(aniFallMagnet, TypeAniRun::fallMagnet, false, 1.0f);
-    statusHero = StatusHero::fall;
-}
-
 bool HeroController::CheckAniRunBasic() const {
     return KindIn(mesAniRunNow, TypeAniRun::runNormal, TypeAniRun::runJumper);
 }
@@ -140,19 +111,42 @@ bool HeroController::CheckAniAllowDown() const {
     return !FlightInUse();
 }
 
+bool HeroController::CheckAniAllowSkis() const {
+    return !Modules::useSkis && !FlightInUse();
+}
+
 bool HeroController::ClipPlaying() const {
     const engine::Animation* player = aniHero.Get();
     return player && player->IsPlaying();
 }
 
 void HeroController::ReturnRunBasic() {
-    if (Modules::statusGame == StatusGame::flyScene)
-        if (auto* flyCam = Require<FlyCamLink>()) flyCam->ReturnRunFlyScene(*this);
+    if (Modules::statusGame == StatusGame::flyScene) ReturnRunFlyScene();
     if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !ClipPlaying()) ShowPanelCrack();
     if (Modules::statusGame != StatusGame::play || ClipPlaying()) return;
     // a one-shot action clip has ended
     CheckFinishTakeBag();
     if (!CheckAniRunBasic()) SetReturnRunBasic(true);
+}
+
+void HeroController::ReturnRunFlyScene() {
+    if (ClipPlaying()) return;
+    switch (mesAniRunNow) {
+        case TypeAniRun::balloonUp:
+            // hands on the basket: the hang loops while the balloon rises
+            PlayClip(aniDriver, TypeAniRun::balloonDriver, true, 1.0f, 0.0f, Modules::maxSpeedAni);
+            if (auto* rides = Require<RideEffects>()) rides->FlyBalloon();
+            break;
+        case TypeAniRun::balloonDown:
+            SetReturnRunBasic(true);
+            Modules::statusGame = StatusGame::play;
+            break;
+        case TypeAniRun::flyCamUp:
+        case TypeAniRun::flyCamDown:
+            if (auto* flyCam = Require<FlyCamLink>()) flyCam->ReturnRunFlyScene(*this);
+            break;
+        default: break;
+    }
 }
 
 void HeroController::SetReturnRunBasic(bool autoReturn) {
@@ -163,17 +157,22 @@ void HeroController::SetReturnRunBasic(bool autoReturn) {
         if (checkFalling) SetAniFalling();
         return;
     }
-    if (mesAniRunNow == TypeAniRun::callSkis) {
+    if (mesAniRunNow == TypeAniRun::callSkis &&
+        (typeAniRun == TypeAniRun::runSkisMagnet || typeAniRun == TypeAniRun::runSkis)) {
         // the step onto the board has ended: its plain ride loop, whatever the board
-        if (typeAniRun == TypeAniRun::runSkisMagnet)
-            PlayClip(aniRunSkisMagnet, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
-        else if (typeAniRun == TypeAniRun::runSkis)
-            PlayClip(aniRunSkis, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+        PlayClip(typeAniRun == TypeAniRun::runSkisMagnet ? aniRunSkisMagnet : aniRunSkis, typeAniRun, true, 1.0f,
+                 Modules::moreSpeedAni, Modules::maxSpeedAni);
         RemoveSpeedSlow();
         statusHero = StatusHero::run;
         return;
     }
+    // a board lost while stepping onto it falls through to the plain run, so the hero never freezes mid-step
     PlayRunClip();
+    if (typeAniRun == TypeAniRun::runSkis || typeAniRun == TypeAniRun::runSkisMagnet)
+        if (GameObject* board = skisHide.Get()) {
+            board->SetActive(true);
+            skisHide = ObjectRef();
+        }
     statusHero = StatusHero::run;
     if (stumbleSlow) {
         RemoveSpeedSlow();

@@ -187,16 +187,8 @@ void HeroController::SetAniAddJetBall() {
 
 void HeroController::SetAniAddJumper() {
     ExcludeOtherFlights(TypeItems::trampoline);
-    ReturnFlightClip(TypeAniRun::runJumper, TypeAniRun::runJumper);
+    typeAniRun = TypeAniRun::runJumper;
+    // the trampoline's spin plays once over the whole flight, uncapped
+    PlayClip(aniRunJumper, TypeAniRun::runJumper, false, 1.3f);
 }
 
-void HeroController::SetAniRemoveJumperRocketCable() {
-    if (Modules::useSkis) {
-        if (GameObject* board = skisHide.Get()) board->SetActive(true);
-        skisHide = {};
-        typeAniRun = Modules::useMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis;
-    } else {
-        typeAniRun = Modules::useMagnet ? TypeAniRun::runMagnet : TypeAniRun::runNormal;
-    }
-    PlayRunClip();
-}

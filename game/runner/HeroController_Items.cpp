@@ -284,8 +284,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             if (Modules::useBoat)
                 if (auto* rides = Require<RideEffects>()) rides->StopBoatSpray();
             JumpHero(true);
-            // the ramp's leap keeps the run kind, so the landing returns to the same loop
-            PlayClip(Modules::useMagnet ? aniJumpMagnetPower : aniJumpPower, typeAniRun, false, 1.25f);
+            PlayWaterRampClip();
             break;
         case TypeItems::blueArrow:
             Modules::speedBuleArrow = 0.35f;

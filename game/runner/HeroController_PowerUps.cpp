@@ -185,7 +185,7 @@ void HeroController::SetAniRemoveMagnet() {
     if (doneJumpHero || FlightInUse()) PlayRunClip();
 }
 
-void HeroController::SetAniAddBonus() {
+void HeroController::EndPowerUpsForScene() {
     for (TypeItems kind : {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint,
                            TypeItems::jetpack, TypeItems::hoverbike, TypeItems::jetball, TypeItems::doubleCoin})
         RemoveProgress(kind, true);
@@ -199,12 +199,18 @@ void HeroController::SetAniAddBonus() {
     if (Modules::useJumper) RemoveJumperItem(false);
     if (Modules::useJetBall) RemoveJetBallItem(false);
     if (Modules::useDouble) RemoveDoubleCoinItem(false);
-    typeAniRun = TypeAniRun::runBonus;
+}
+
+void HeroController::SetAniAddBonus() {
+    EndPowerUpsForScene();
+    typeAniRun = TypeAniRun::runNormal;
+    PlayClip(aniRunBonus, TypeAniRun::runBonus, false, 1.0f);
 }
 
 void HeroController::SetAniAddFlyCam() {
-    SetAniAddBonus();
-    typeAniRun = TypeAniRun::flyCamUp;
+    EndPowerUpsForScene();
+    typeAniRun = TypeAniRun::runNormal;
+    PlayClip(aniFlyCamPickUp, TypeAniRun::flyCamUp, false, 1.0f);
 }
 
 void HeroController::ApplyMissionItem() {

@@ -1,5 +1,4 @@
-// Builds and poses the hero's figure: a stride on the ground, a tuck in the air, a crouch in a roll, a lean
-// sideways, and the stumbles and crashes of its action clips.
+// Builds the hero's figure and poses it from its clip's keyframes, with its shadow on whatever is below.
 #include "game/runner/HeroFigure.h"
 
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameLayers.h"
 #include "game/runner/FigureKit.h"
+#include "game/runner/HeroClipEvents.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/StunnedStars.h"
 
@@ -77,72 +77,19 @@ HeroFigure* HeroFigure::Build(engine::Engine& engine, engine::GameObject& heroOb
                                       {1.3f, 0.02f, 1.3f});
     figure->shadow = s;
     BuildStars(kit, engine, heroObject, controller);
+    // the sneaker steps placed in the clips sound on the hero
+    heroObject.AddComponent<HeroClipEvents>()->hero = &controller;
     return figure;
-}
-
-float HeroFigure::ClipProgress() const {
-    const HeroController* h = hero.Get();
-    const engine::Animation* player = h ? h->aniHero.Get() : nullptr;
-    const engine::AnimationState* state = player ? player->currentState() : nullptr;
-    // a clip that has ended holds its last pose
-    if (!state || !player->IsPlaying()) return 1.0f;
-    return state->normalizedTime();
 }
 
 void HeroFigure::Update() {
     const HeroController* h = hero.Get();
     if (!h || !body) return;
-    const float dt = engine().time().deltaTime;
-    Pose pose;
-    if (ActionPose(h->mesAniRunNow, ClipProgress(), pose)) {
-        PlaceShadow();
-        crouch_ = 0.0f;
-        Apply(pose);
-        return;
-    }
-    // the pose follows what the player sees: feet clear of whatever is below, or a jump under way
-    const bool inAir = h->mesStartJump || PlaceShadow() > 0.35f;
-    crouch_ = engine::Lerp(crouch_, h->isDown ? 1.0f : 0.0f, engine::Clamp01(18.0f * dt));
-    phase_ += dt * stridesPerSecond * 2.0f * kPi * (inAir ? 0.3f : 1.0f);
-    const float stride = std::sin(phase_);
-    if (h->isDown) {
-        // knees to the chest and arms round them: a ball that rolls under the high barriers
-        pose.leftHip = pose.rightHip = -75.0f;
-        pose.leftShoulder = pose.rightShoulder = -70.0f;
-        pose.leftSpread = 10.0f;
-        pose.rightSpread = -10.0f;
-    } else if (inAir) {
-        // knees up, arms out: a tuck that reads at a glance
-        pose.leftHip = -55.0f + 10.0f * stride;
-        pose.rightHip = -35.0f - 10.0f * stride;
-        pose.leftShoulder = pose.rightShoulder = -120.0f;
-        pose.leftSpread = -25.0f;
-        pose.rightSpread = 25.0f;
-    } else {
-        pose.leftHip = 42.0f * stride;
-        pose.rightHip = -42.0f * stride;
-        pose.leftShoulder = -48.0f * stride;
-        pose.rightShoulder = 48.0f * stride;
-    }
-    // the lean points into the move: sightCheckMove is -1 to the left, 1 to the right
-    const float lean = h->mesStartMove ? -leanDegrees * static_cast<float>(h->sightCheckMove) : 0.0f;
-    pose.squash = engine::Lerp(1.0f, 0.55f, crouch_);
-    // a bob on the stride on the ground; the crouch lowers the hips so the feet stay down
-    const float bob = inAir || h->isDown ? 0.0f : 0.08f * std::abs(std::cos(phase_));
-    pose.bodyAt = {0.0f, kHipHeight * pose.squash + bob - crouch_ * 0.25f, 0.0f};
-    pose.bodyAngles = {engine::Lerp(8.0f, 40.0f, crouch_), 0.0f, lean};
-    Apply(pose);
-}
-
-void HeroFigure::Apply(const Pose& pose) {
-    engine::GameObject* b = body.Get();
-    b->transform().SetLocalPosition(pose.bodyAt);
-    b->transform().SetLocalEulerAngles(pose.bodyAngles);
-    b->transform().SetLocalScale({1.0f, pose.squash, 1.0f});
-    FigureKit::Swing(leftHip, pose.leftHip);
-    FigureKit::Swing(rightHip, pose.rightHip);
-    FigureKit::Swing(leftShoulder, pose.leftShoulder, pose.leftSpread);
-    FigureKit::Swing(rightShoulder, pose.rightShoulder, pose.rightSpread);
+    FigurePose target;
+    FigurePose::FromClip(h->aniHero.Get(), target);
+    PlaceShadow();
+    pose_.MoveTowards(target, poseFollowRate * engine().time().deltaTime);
+    pose_.Apply({body, leftHip, rightHip, leftShoulder, rightShoulder});
 }
 
 float HeroFigure::PlaceShadow() {

@@ -18,6 +18,8 @@ public:
     virtual void StopBoatSpray() = 0;
     // The boat's spray back on as it lands on the water again.
     virtual void ShowBoatSpray() = 0;
+    // The grab is over: the balloon rises.
+    virtual void FlyBalloon() = 0;
     // The balloon ride is over: the balloon is handed to the ground the hero landed on and the sky clears.
     virtual void LandBalloon(engine::GameObject& ground) = 0;
     // The board's flame as it speeds up after a roll.

@@ -20,4 +20,7 @@ public:
     virtual void TiltDown(float amount) = 0;
     // A short knock of the view that fades over the given seconds, its first swing this many units wide.
     virtual void Shake(float seconds, float strength) = 0;
+    // The camera stops following the hero where it stands, and follows it again.
+    virtual void StopAllowFollow() = 0;
+    virtual void StartAllowFollow() = 0;
 };

@@ -23,6 +23,19 @@ inline void ResetGameRecord() {
     TaskData::ResetAll();
 }
 
+// A run as --play-now starts one, on a device past its first-run bonus (so that a run's end goes straight back to
+// the menu): called before the game scene is built.
+inline void PlayAtOnce() {
+    Modules::autoTapPlay = true;
+    Modules::bonusFirst = 1;
+}
+
+// Steps through the menu's tap and the intro until the run is under way, at most that many frames.
+inline bool StepUntilPlaying(engine::Engine& engine, int frames = 300) {
+    for (int frame = 0; frame < frames && Modules::statusGame != StatusGame::play; ++frame) engine.StepFrame();
+    return Modules::statusGame == StatusGame::play;
+}
+
 // A headless engine as the game runs it: the record reset first, the audio system keeping its play record.
 struct HeadlessGame {
     engine::HeadlessBackend* backend = nullptr;

@@ -110,6 +110,7 @@ struct RecordingRides : RideEffects {
     }
     void StopBoatSpray() override {}
     void ShowBoatSpray() override {}
+    void FlyBalloon() override {}
     void LandBalloon(engine::GameObject&) override {}
     void PlaySkisFlame() override {}
     void PlaySpeedParticles() override {}

@@ -26,11 +26,9 @@ struct GameScene : gametest::HeadlessGame {
 
     // A run as --play-now starts one: the menu taps to play by itself, and the intro leads into the run.
     GameScene() : HeadlessGame({540.0f, 960.0f}) {
-        Modules::autoTapPlay = true;
-        // a device past its first-run bonus, so that a run's end goes straight back to the menu
-        Modules::bonusFirst = 1;
+        gametest::PlayAtOnce();
         parts = MainGameScene::Build(*engine, BuildContent(), false, false);
-        for (int frame = 0; frame < 300 && Modules::statusGame != StatusGame::play; ++frame) engine->StepFrame();
+        gametest::StepUntilPlaying(*engine);
     }
     HeroController& hero() const { return *parts.controller; }
     glm::vec3 HeroAt() const { return parts.hero->transform().position(); }

@@ -36,10 +36,8 @@ struct PickupScene : gametest::HeadlessGame {
     gametest::RecordingHoverboard hoverboard;
     GameObject* holder = nullptr;
 
-    // A run as --play-now starts one, on a device past its first-run bonus.
     explicit PickupScene(bool autoplay = false) : HeadlessGame({540.0f, 960.0f}) {
-        Modules::autoTapPlay = true;
-        Modules::bonusFirst = 1;
+        gametest::PlayAtOnce();
         parts = MainGameScene::Build(*engine, BuildContent(), autoplay, false);
         auto& roles = engine->roles();
         roles.Provide<PowerUpPanels>(panels);
@@ -49,8 +47,7 @@ struct PickupScene : gametest::HeadlessGame {
         roles.Provide<HoverboardRide>(hoverboard);
         // the coins of these tests stand still: they hang from a holder of their own, not from a moving chunk
         holder = engine->CreateObject("TestCoins");
-        for (int frame = 0; frame < 300 && Modules::statusGame != StatusGame::play; ++frame) engine->StepFrame();
-        EXPECT_EQ(Modules::statusGame, StatusGame::play) << "the run never began";
+        EXPECT_TRUE(gametest::StepUntilPlaying(*engine)) << "the run never began";
         engine->StepFrames(5);
     }
     HeroController& hero() const { return *parts.controller; }
