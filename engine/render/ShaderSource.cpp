@@ -179,6 +179,24 @@ void main() {
 }
 )";
 
+// The scaled-down scene stretched over the window: a quad as two triangles and one filtered lookup, the form
+// software drivers copy fastest (an axis-aligned rectangle with a plain texture).
+constexpr std::string_view kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 std::string Join(std::string_view a, std::string_view b, std::string_view c = {}) {
     std::string s;
     s.reserve(a.size() + b.size() + c.size());
@@ -202,6 +220,8 @@ std::string_view ShaderSource::MeshVertex() {
 std::string_view ShaderSource::MeshFragment() { return kMeshFragment; }
 std::string_view ShaderSource::SkyVertex() { return kSkyVertex; }
 std::string_view ShaderSource::SkyFragment() { return kSkyFragment; }
+std::string_view ShaderSource::UpscaleVertex() { return kUpscaleVertex; }
+std::string_view ShaderSource::UpscaleFragment() { return kUpscaleFragment; }
 std::string_view ShaderSource::ParticleVertex() {
     static const std::string s = Join(kBend, kParticleVertex);
     return s;

@@ -19,6 +19,8 @@ public:
     static std::string_view SkyFragment();
     static std::string_view ParticleVertex();
     static std::string_view ParticleFragment();
+    static std::string_view UpscaleVertex();
+    static std::string_view UpscaleFragment();
 };
 
 }  // namespace engine

@@ -71,6 +71,10 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     // Every saved value is read from the data folder before the first scene runs.
     SaveLoadData::OpenDataDirectory(DataDirectory(), &engine_->log());
     Modules::LoadDataSave();
+    if (options_.effects) {
+        Modules::reducedEffect = *options_.effects;
+        Modules::SaveSettingValue();
+    }
     ConnectServer();
     if (options_.trackScene) {
         // a scene the content lacks falls back to the first one when the track is laid
@@ -185,7 +189,7 @@ int GameApp::Run() {
     }
     engine_->LoadScene(FirstScene());
     engine::FrameStats stats;
-    stats.Mark(engine_->backend().WallSeconds());
+    stats.Mark(engine_->backend().WallSeconds(), engine::FrameStats::ProcessCpuSeconds());
     const int64_t frameLimit = options_.frames.value_or(options_.seconds ? 0 : (options_.headless ? 600 : -1));
     const double secondsLimit = options_.seconds.value_or(0);
     for (int64_t frame = 0;; ++frame) {
@@ -198,7 +202,7 @@ int GameApp::Run() {
             std::fprintf(stderr, "play: %s\n", sceneError_.c_str());
             return 1;
         }
-        stats.Mark(engine_->backend().WallSeconds());
+        stats.Mark(engine_->backend().WallSeconds(), engine::FrameStats::ProcessCpuSeconds());
         if (renderer_ && engine_->input().GetKeyDown(engine::Key::F12)) {
             std::error_code ec;
             std::filesystem::create_directories(DataDirectory(), ec);

@@ -29,6 +29,8 @@ struct LaunchOptions {
     // "local" (the same as none given): a game server started in the program; else the address of one.
     std::string server;
     bool offline = false;
+    // The effect level chosen for this and later runs (0 high, 1 medium, 2 low), kept as the settings dialog keeps it.
+    std::optional<int> effects;
 
     // Returns the options, or sets error to one line naming the bad flag and what it takes.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

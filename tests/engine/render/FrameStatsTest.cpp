@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -75,7 +77,29 @@ TEST(FrameStats, AClockSteppingBackCountsAsAnInstantFrame) {
 TEST(FrameStats, ARunWithoutFramesPrintsZeros) {
     engine::FrameStats stats;
     stats.Mark(5.0);
-    EXPECT_EQ(stats.Line(), "stats: frames=0 fps=0.0 frame_ms_median=0.00 frame_ms_p99=0.00");
+    EXPECT_EQ(stats.Line(), "stats: frames=0 fps=0.0 frame_ms_median=0.00 frame_ms_p99=0.00 cpu_ms_per_frame=0.00");
+}
+
+TEST(FrameStats, CpuTimeIsSharedOverTheFramesSinceTheFirstMark) {
+    engine::FrameStats stats;
+    // the CPU used before the first mark (start-up) is not a frame's
+    stats.Mark(1.0, 7.0);
+    stats.Mark(1.01, 7.03);
+    stats.Mark(1.02, 7.05);
+    stats.Mark(1.03, 7.09);
+    EXPECT_NEAR(stats.CpuMsPerFrame(), 30.0, 1e-9);
+    EXPECT_NE(stats.Line().find(" cpu_ms_per_frame=30.00"), std::string::npos) << stats.Line();
+}
+
+TEST(FrameStats, TheProcessClockCountsWorkOnOtherThreads) {
+    const double before = engine::FrameStats::ProcessCpuSeconds();
+    std::thread worker([] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+        volatile double x = 0;
+        while (std::chrono::steady_clock::now() < end) x = x + 1.0;
+    });
+    worker.join();
+    EXPECT_GE(engine::FrameStats::ProcessCpuSeconds() - before, 0.04);
 }
 
 }  // namespace
