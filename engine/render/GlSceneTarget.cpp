@@ -57,6 +57,10 @@ void GlSceneTarget::ScaleUpTo(GLuint window, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, window);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
+    // the quad fills every colour pixel; the depth is cleared for the overlays' own cameras, first, while the
+    // window's frame is still empty, where a clear costs a software driver nothing
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

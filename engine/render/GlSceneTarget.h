@@ -26,7 +26,8 @@ public:
 
     // Binds the target for drawing at `size`, remade when the size changed; false when the driver refused it.
     bool Bind(glm::ivec2 size);
-    // Draws the target, filtered, over all of the framebuffer `window` (`size` pixels) and leaves that bound.
+    // Draws the target, filtered, over all of the framebuffer `window` (`size` pixels), clears its depth, and
+    // leaves it bound.
     void ScaleUpTo(GLuint window, glm::ivec2 size);
     // Gives the driver's memory back (when the scene is drawn at full size again).
     void Release();

@@ -51,11 +51,7 @@ void Renderer::OnRender(Engine& engine) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* c : cameraOrder_) drawer_.Draw(*c, glm::vec2(sceneSize_), nullptr, counts_);
 
-    if (scaled) {
-        sceneTarget_.ScaleUpTo(static_cast<GLuint>(windowBuffer), screen_);
-        // the blit fills every colour pixel; the overlays' manual cameras still want a clear depth
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    if (scaled) sceneTarget_.ScaleUpTo(static_cast<GLuint>(windowBuffer), screen_);
 
     // an overlay may remove itself or add another while drawing, so walk a copy kept between frames
     overlaysDrawing_.assign(overlays_.begin(), overlays_.end());

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
+
+#include <time.h>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -93,13 +94,19 @@ TEST(FrameStats, CpuTimeIsSharedOverTheFramesSinceTheFirstMark) {
 
 TEST(FrameStats, TheProcessClockCountsWorkOnOtherThreads) {
     const double before = engine::FrameStats::ProcessCpuSeconds();
+    // the worker works until its own CPU clock shows 50 ms, however busy the machine is
     std::thread worker([] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
+        auto threadSeconds = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double start = threadSeconds();
         volatile double x = 0;
-        while (std::chrono::steady_clock::now() < end) x = x + 1.0;
+        while (threadSeconds() - start < 0.05) x = x + 1.0;
     });
     worker.join();
-    EXPECT_GE(engine::FrameStats::ProcessCpuSeconds() - before, 0.04);
+    EXPECT_GE(engine::FrameStats::ProcessCpuSeconds() - before, 0.045);
 }
 
 }  // namespace
