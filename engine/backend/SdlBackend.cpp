@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <malloc.h>
 
@@ -81,7 +83,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendConfig& config, s
         error = "the GL driver offers less than GL 3.3 or GL ES 3.0";
         return nullptr;
     }
-    b->targetFps_ = config.targetFps;
+    b->pacer_.SetTargetFps(config.targetFps);
     b->SetVsync(config.vsync);
     b->counterStart_ = SDL_GetPerformanceCounter();
     b->frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -96,6 +98,7 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::SetVsync(bool on) {
     vsync_ = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 && on;
+    pacer_.SetVsync(vsync_);
     return vsync_ == on;
 }
 
@@ -122,12 +125,9 @@ void SdlBackend::SetResolution(glm::ivec2 size) {
 
 void SdlBackend::Present() {
     SDL_GL_SwapWindow(window_);
-    if (!vsync_ && targetFps_ > 0) {
-        const double frame = 1.0 / targetFps_;
-        const double wait = lastPresent_ + frame - WallSeconds();
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        lastPresent_ = std::max(lastPresent_ + frame, WallSeconds() - frame);
-    }
+    // the thread sleeps the rest of the frame away: the CPU stays free for the driver's threads and for others
+    const double wait = pacer_.AfterSwap(WallSeconds());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/FramePacer.h"
 #include "engine/core/Backend.h"
 
 struct SDL_Window;
@@ -19,7 +20,7 @@ struct SdlBackendConfig {
     int width = 540;  // portrait, like a phone held upright
     int height = 960;
     bool vsync = true;
-    // With vsync off (or refused by the driver) frames are paced to this rate; 0 runs unpaced.
+    // With vsync off, refused, or not really waiting, frames sleep to hold this rate; 0 runs unpaced.
     double targetFps = 60.0;
 };
 
@@ -43,8 +44,9 @@ public:
     // Turns the display sync on or off; false when the driver refuses.
     bool SetVsync(bool on);
     bool vsync() const { return vsync_; }
-    // Frames are paced by a sleep to this rate when vsync is off; 0 runs unpaced (for measurements).
-    void SetTargetFps(double fps) { targetFps_ = fps; }
+    // Frames are paced by a sleep to this rate when vsync does not hold them to it; 0 runs unpaced (for measurements).
+    void SetTargetFps(double fps) { pacer_.SetTargetFps(fps); }
+    const FramePacer& pacer() const { return pacer_; }
 
     // Translation of one SDL event, apart from the window for tests; `height` flips y to bottom-left.
     static void Translate(const SDL_Event& event, int width, int height, std::map<int64_t, int>& fingers,
@@ -59,8 +61,7 @@ private:
     uint64_t counterStart_ = 0;
     double frequency_ = 1.0;
     double lastFrame_ = -1.0;
-    double lastPresent_ = 0.0;
-    double targetFps_ = 60.0;
+    FramePacer pacer_;
     bool vsync_ = false;
 };
 

@@ -123,12 +123,13 @@ void DrawList::Build(RenderWorld& world, const Camera& camera, glm::vec2 screen)
         ++visible_;
         const float lit = light && light->Lights(object.layer()) ? 1.0f : 0.0f;
         const float distance = glm::length(center - eye);
+        const float nearest = std::max(distance - radius, 0.0f);
         for (uint32_t s = 0; s < mesh->submeshCount(); ++s) {
             const Material* material = r.sharedMaterial(std::min<size_t>(s, r.materialCount() - 1));
             if (!material) continue;
             auto [it, added] = batchIndex_.try_emplace(Key{mesh, material, s}, static_cast<uint32_t>(batches_.size()));
             if (added) batches_.push_back({mesh, s, material, 0, 0});
-            Pending p{it->second, distance, {model, material->color(), {lit, 0.0f, 0.0f, 0.0f}}};
+            Pending p{it->second, distance, nearest, {model, material->color(), {lit, 0.0f, 0.0f, 0.0f}}};
             (material->transparent() ? pendingTransparent_ : pendingOpaque_).push_back(p);
         }
     });
@@ -142,22 +143,20 @@ void DrawList::Finish() {
     opaque_.clear();
     transparent_.clear();
 
-    // opaque: batches grouped by shader, nearest batch first, and each batch's instances near to far,
-    // so the depth test rejects hidden pixels before they are shaded
+    // opaque: nearest batch first, and each batch's instances near to far, so the depth test rejects hidden
+    // pixels before they are shaded (a software driver's cost follows the shaded pixels); all opaque kinds share
+    // one pass, so depth order beats grouping them
     std::vector<uint32_t> counts(batches_.size(), 0);
     std::vector<float> nearest(batches_.size(), std::numeric_limits<float>::max());
     for (const Pending& p : pendingOpaque_) {
         ++counts[p.batch];
-        nearest[p.batch] = std::min(nearest[p.batch], p.distance);
+        nearest[p.batch] = std::min(nearest[p.batch], p.nearest);
     }
     std::vector<uint32_t> order;
     for (uint32_t b = 0; b < batches_.size(); ++b)
         if (counts[b]) order.push_back(b);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const ShaderKind sa = batches_[a].material->shader(), sb = batches_[b].material->shader();
-        if (sa != sb) return sa < sb;
-        return nearest[a] != nearest[b] ? nearest[a] < nearest[b] : a < b;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](uint32_t a, uint32_t b) { return nearest[a] != nearest[b] ? nearest[a] < nearest[b] : a < b; });
     std::vector<uint32_t> cursor(batches_.size(), 0);
     uint32_t next = 0;
     for (uint32_t b : order) {
@@ -168,7 +167,7 @@ void DrawList::Finish() {
         opaque_.push_back(batch);
     }
     std::sort(pendingOpaque_.begin(), pendingOpaque_.end(),
-              [](const Pending& a, const Pending& b) { return a.distance < b.distance; });
+              [](const Pending& a, const Pending& b) { return a.nearest < b.nearest; });
     instances_.resize(next);
     for (const Pending& p : pendingOpaque_) instances_[cursor[p.batch]++] = p.data;
 

@@ -48,7 +48,8 @@ public:
     // Gathers what `camera` sees, culled by its layer mask and its view (after the world's bend).
     void Build(RenderWorld& world, const Camera& camera, glm::vec2 screen);
 
-    // Opaque batches in material order, then transparent ones from far to near.
+    // Opaque batches nearest first (by the nearest point of their nearest instance), then transparent ones from
+    // far to near.
     const std::vector<DrawBatch>& opaque() const { return opaque_; }
     const std::vector<DrawBatch>& transparent() const { return transparent_; }
     const std::vector<InstanceData>& instances() const { return instances_; }
@@ -73,7 +74,8 @@ private:
     };
     struct Pending {
         uint32_t batch;
-        float distance;
+        float distance;  // to the bounds' centre
+        float nearest;   // to the bounds' nearest point: big things close by come first and hide what they cover
         InstanceData data;
     };
 

@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace engine {
 
-void FrameStats::Mark(double wallSeconds) {
+void FrameStats::Mark(double wallSeconds, double cpuSeconds) {
+    if (cpuSeconds >= 0) {
+        if (firstCpu_ < 0) firstCpu_ = cpuSeconds;
+        lastCpu_ = cpuSeconds;
+    }
     if (last_ < 0) {
         last_ = wallSeconds;
         return;
@@ -33,6 +38,16 @@ double FrameStats::MiddleOf(size_t bin) {
     return std::exp2(kLowestOctave + (static_cast<double>(bin) + 0.5) / kBinsPerOctave);
 }
 
+double FrameStats::ProcessCpuSeconds() {
+    // the process's clock counts every thread, so a driver that draws on worker threads is counted in full
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double FrameStats::CpuMsPerFrame() const {
+    if (count_ == 0 || firstCpu_ < 0) return 0.0;
+    return std::max(0.0, lastCpu_ - firstCpu_) * 1000.0 / static_cast<double>(count_);
+}
+
 double FrameStats::fps() const {
     return count_ == 0 || sum_ <= 0 ? 0.0 : static_cast<double>(count_) / sum_;
 }
@@ -55,9 +70,10 @@ double FrameStats::FrameMsAt(double fraction) const {
 }
 
 std::string FrameStats::Line() const {
-    char line[160];
-    std::snprintf(line, sizeof line, "stats: frames=%zu fps=%.1f frame_ms_median=%.2f frame_ms_p99=%.2f", frames(),
-                  fps(), FrameMsAt(0.5), FrameMsAt(0.99));
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "stats: frames=%zu fps=%.1f frame_ms_median=%.2f frame_ms_p99=%.2f cpu_ms_per_frame=%.2f", frames(),
+                  fps(), FrameMsAt(0.5), FrameMsAt(0.99), CpuMsPerFrame());
     return line;
 }
 

@@ -1,4 +1,4 @@
-// Frame times on the wall clock, summed up as the one statistics line a run prints at exit.
+// Frame times on the wall clock and the process's CPU time, summed up as the one statistics line a run prints at exit.
 #pragma once
 
 #include <array>
@@ -11,8 +11,11 @@ namespace engine {
 // Keeps a fixed-size summary (count, sum, extremes, a histogram) so a run of any length holds the same memory.
 class FrameStats {
 public:
-    // Call once before the first frame and after every frame with the wall clock in seconds.
-    void Mark(double wallSeconds);
+    // Call once before the first frame and after every frame with the wall clock in seconds and, when known,
+    // the CPU seconds the whole process has used (every thread, the GL driver's too).
+    void Mark(double wallSeconds, double cpuSeconds = -1.0);
+    // The CPU time every thread of this process has used so far, in seconds.
+    static double ProcessCpuSeconds();
 
     size_t frames() const { return static_cast<size_t>(count_); }
     double fps() const;
@@ -20,7 +23,9 @@ public:
     // Read from the histogram, so within 0.3 percent of the exact nearest-rank time; the end bins read as the
     // shortest and longest frame.
     double FrameMsAt(double fraction) const;
-    // "stats: frames=… fps=… frame_ms_median=… frame_ms_p99=…"
+    // CPU milliseconds per frame between the first and the last mark; 0 without CPU times.
+    double CpuMsPerFrame() const;
+    // "stats: frames=… fps=… frame_ms_median=… frame_ms_p99=… cpu_ms_per_frame=…"
     std::string Line() const;
 
 private:
@@ -39,6 +44,8 @@ private:
     double min_ = 0.0;
     double max_ = 0.0;
     double last_ = -1.0;
+    double firstCpu_ = -1.0;
+    double lastCpu_ = -1.0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/render/GlSceneDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -37,7 +38,9 @@ GlSceneDrawer::~GlSceneDrawer() {
 bool GlSceneDrawer::Init(std::string& error) {
     // the same bodies serve desktop GL and GL ES (phones); only the version lines differ
     const GlslDialect d = epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300;
-    if (!meshProgram_.Build(ShaderSource::MeshVertex(), ShaderSource::MeshFragment(), d, error)) return false;
+    for (int textured = 0; textured < 2; ++textured)
+        if (!meshPrograms_[textured].Build(ShaderSource::MeshVertex(), ShaderSource::MeshFragment(textured == 1), d, error))
+            return false;
     if (!skyProgram_.Build(ShaderSource::SkyVertex(), ShaderSource::SkyFragment(), d, error)) return false;
     if (!particleProgram_.Build(ShaderSource::ParticleVertex(), ShaderSource::ParticleFragment(), d, error)) return false;
     glGenBuffers(kRing, instanceBuffers_);
@@ -114,12 +117,15 @@ void GlSceneDrawer::Draw(const Camera& camera, glm::vec2 screen, const glm::ivec
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    meshProgram_.Use();
-    SetMeshUniforms(f);
+    for (GlProgram& p : meshPrograms_) {
+        p.Use();
+        SetMeshUniforms(p, f);
+    }
+    meshProgram_ = nullptr;
     DrawBatches(list_.opaque(), false, counts);
     if (camera.clearMode == ClearMode::Sky) DrawSky(camera, screen);
 
-    meshProgram_.Use();
+    meshProgram_ = nullptr;
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawBatches(list_.transparent(), true, counts);
@@ -132,8 +138,16 @@ void GlSceneDrawer::Draw(const Camera& camera, glm::vec2 screen, const glm::ivec
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlSceneDrawer::SetMeshUniforms(const FrameUniforms& f) {
-    GlProgram& p = meshProgram_;
+void GlSceneDrawer::UseMeshProgram(bool textured) {
+    GlProgram* wanted = &meshPrograms_[textured ? 1 : 0];
+    if (meshProgram_ == wanted) return;
+    meshProgram_ = wanted;
+    wanted->Use();
+    // each program keeps its own material uniforms
+    boundMaterial_ = nullptr;
+}
+
+void GlSceneDrawer::SetMeshUniforms(GlProgram& p, const FrameUniforms& f) {
     const RenderSettings& s = world_.settings();
     glUniformMatrix4fv(p.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(f.viewProj));
     glUniform3fv(p.Uniform("uEye"), 1, glm::value_ptr(f.eye));
@@ -159,18 +173,20 @@ void GlSceneDrawer::SetBlend(const Material& m) {
 }
 
 void GlSceneDrawer::SetMaterial(const Material& m) {
+    const Texture* texture = m.mainTexture();
+    UseMeshProgram(texture != nullptr);
     if (boundMaterial_ == &m) return;
     boundMaterial_ = &m;
-    GlProgram& p = meshProgram_;
+    GlProgram& p = *meshProgram_;
     glm::vec4 st = TexST(m);
     glUniform4fv(p.Uniform("uTexST"), 1, glm::value_ptr(st));
     glm::vec3 emission = Emission(m);
     glUniform3fv(p.Uniform("uEmission"), 1, glm::value_ptr(emission));
     glUniform1f(p.Uniform("uUnlit"), m.shader() == ShaderKind::Lit ? 0.0f : 1.0f);
-    const Texture* texture = m.mainTexture();
-    glUniform1f(p.Uniform("uTextured"), texture ? 1.0f : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, resources_.TextureId(texture ? *texture : *world_.assets().white()));
+    if (texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, resources_.TextureId(*texture));
+    }
     if (m.doubleSided()) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
     SetBlend(m);
@@ -220,7 +236,8 @@ void GlSceneDrawer::DrawSky(const Camera& camera, glm::vec2 screen) {
     glUniform4fv(p.Uniform("uGround"), 1, glm::value_ptr(sky->GetColor("_GroundColor")));
     glm::vec4 clouds = sky->HasColor("_CloudColor") ? sky->GetColor("_CloudColor") : glm::vec4(0.0f);
     glUniform4fv(p.Uniform("uCloudColor"), 1, glm::value_ptr(clouds));
-    glUniform1f(p.Uniform("uRotation"), glm::radians(sky->GetFloat("_Rotation")));
+    const float turn = glm::radians(sky->GetFloat("_Rotation"));
+    glUniform2f(p.Uniform("uTurn"), std::cos(turn), std::sin(turn));
     glm::vec3 sunDir(0.0f, 1.0f, 0.0f), sunColor(0.0f);
     if (const Light* light = world_.mainLight()) {
         sunDir = -glm::normalize(light->direction());

@@ -43,7 +43,9 @@ private:
         glm::vec4 bend;
     };
     void Clear(const Camera& camera);
-    void SetMeshUniforms(const FrameUniforms& f);
+    void SetMeshUniforms(GlProgram& program, const FrameUniforms& f);
+    // Makes the mesh program for textured or plain materials current.
+    void UseMeshProgram(bool textured);
     void SetMaterial(const Material& material);
     void DrawBatches(const std::vector<DrawBatch>& batches, bool transparent, DrawCounts& counts);
     void DrawSky(const Camera& camera, glm::vec2 screen);
@@ -54,7 +56,8 @@ private:
     RenderWorld& world_;
     GlResources resources_;
     DrawList list_;
-    GlProgram meshProgram_;
+    GlProgram meshPrograms_[2];  // plain colour, textured
+    GlProgram* meshProgram_ = nullptr;  // the one in use
     GlProgram skyProgram_;
     GlProgram particleProgram_;
     // instance data goes round a few buffers, so a frame never writes one the driver may still read

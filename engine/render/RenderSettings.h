@@ -52,6 +52,9 @@ struct RenderSettings {
     CurveSettings curve;
     // Drawn behind everything by cameras that clear to the sky.
     Handle<Material> sky;
+    // The 3D scene's size against the window's (0.25 to 1): below 1 the cameras draw into a smaller target
+    // that is scaled up to the window with filtering; the overlays (the interface) always draw at the window's size.
+    float renderScale = 1.0f;
 
     void SetAmbient(const glm::vec3& c) { ambientSky = ambientGround = c; }
 };

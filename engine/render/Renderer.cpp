@@ -16,7 +16,8 @@ Renderer::Renderer(RenderWorld& world) : world_(world), drawer_(world) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
-    ready_ = drawer_.Init(error);
+    const GlslDialect dialect = epoxy_is_desktop_gl() ? GlslDialect::Desktop330 : GlslDialect::Es300;
+    ready_ = drawer_.Init(error) && sceneTarget_.Init(dialect, error);
     return ready_;
 }
 
@@ -26,7 +27,17 @@ void Renderer::OnRender(Engine& engine) {
     counts_ = {};
     if (!ready_ || screen_.x <= 0 || screen_.y <= 0) return;
 
-    glViewport(0, 0, screen_.x, screen_.y);
+    // the window's own framebuffer is not always 0 (some platforms draw into one of theirs)
+    GLint windowBuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &windowBuffer);
+    sceneSize_ = GlSceneTarget::SceneSize(screen_, world_.settings().renderScale);
+    const bool scaled = sceneSize_ != screen_ && sceneTarget_.Bind(sceneSize_);
+    if (!scaled) {
+        sceneSize_ = screen_;
+        sceneTarget_.Release();
+    }
+
+    glViewport(0, 0, sceneSize_.x, sceneSize_.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -38,7 +49,9 @@ void Renderer::OnRender(Engine& engine) {
     });
     std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* c : cameraOrder_) drawer_.Draw(*c, size, nullptr, counts_);
+    for (const Camera* c : cameraOrder_) drawer_.Draw(*c, glm::vec2(sceneSize_), nullptr, counts_);
+
+    if (scaled) sceneTarget_.ScaleUpTo(static_cast<GLuint>(windowBuffer), screen_);
 
     // an overlay may remove itself or add another while drawing, so walk a copy kept between frames
     overlaysDrawing_.assign(overlays_.begin(), overlays_.end());

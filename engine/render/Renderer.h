@@ -1,4 +1,4 @@
-// The GL renderer: draws every camera of the render world in depth order, then the overlay passes.
+// The GL renderer: draws every camera of the render world in depth order (at the render scale), then the overlay passes.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/render/GlSceneDrawer.h"
+#include "engine/render/GlSceneTarget.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
 
     glm::ivec2 screen() const { return screen_; }
+    // The size the cameras drew at last frame: the screen's, or smaller under a render scale below 1.
+    glm::ivec2 sceneSize() const { return sceneSize_; }
     const DrawCounts& lastCounts() const { return counts_; }
     GlResources& resources() { return drawer_.resources(); }
     RenderWorld& world() { return world_; }
@@ -69,7 +72,9 @@ private:
     std::vector<Overlay> overlays_;
     std::vector<Overlay> overlaysDrawing_;
     std::vector<Camera*> cameraOrder_;
+    GlSceneTarget sceneTarget_;
     glm::ivec2 screen_{0};
+    glm::ivec2 sceneSize_{0};
     DrawCounts counts_;
     int nextOverlayId_ = 1;
     bool ready_ = false;

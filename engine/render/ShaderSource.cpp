@@ -72,21 +72,23 @@ void main() {
 }
 )";
 
+// Built twice: with MAIN_TEXTURE for textured materials, and without, so plain colours never reach a sampler
+// (a software driver runs both sides of a branch on a uniform, and every lookup costs it dearly).
 constexpr std::string_view kMeshFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vFog;
 
 uniform sampler2D uMainTex;
-uniform float uTextured;
 uniform vec4 uFogColor;
 
 layout(location = 0) out vec4 fragColor;
 
 void main() {
-    // untextured materials skip the sampler: software drivers pay dearly for every lookup
     vec4 color = vColor;
-    if (uTextured > 0.5) color *= texture(uMainTex, vUv);
+#ifdef MAIN_TEXTURE
+    color *= texture(uMainTex, vUv);
+#endif
     fragColor = vec4(mix(uFogColor.rgb, color.rgb, vFog), color.a);
 }
 )";
@@ -112,7 +114,7 @@ uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
 uniform vec4 uCloudColor;
-uniform float uRotation;
+uniform vec2 uTurn;  // cosine and sine of the clouds' turn, worked out once a frame
 uniform sampler2D uClouds;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -127,7 +129,7 @@ void main() {
     else color = mix(uHorizon.rgb, uGround.rgb, clamp(-up * 3.0, 0.0, 1.0));
     if (up > 0.0) {
         // clouds on a flat layer overhead, turned about the vertical axis by the rotation
-        float c = cos(uRotation), s = sin(uRotation);
+        float c = uTurn.x, s = uTurn.y;
         vec2 layer = vec2(c * dir.x - s * dir.z, s * dir.x + c * dir.z) / (up + 0.08);
         float n = texture(uClouds, layer * 0.06).r;
         float cover = smoothstep(0.48, 0.72, n) * smoothstep(0.0, 0.3, up);
@@ -179,6 +181,24 @@ void main() {
 }
 )";
 
+// The scaled-down scene stretched over the window: a quad as two triangles and one filtered lookup, the form
+// software drivers copy fastest (an axis-aligned rectangle with a plain texture).
+constexpr std::string_view kUpscaleVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kUpscaleFragment = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 std::string Join(std::string_view a, std::string_view b, std::string_view c = {}) {
     std::string s;
     s.reserve(a.size() + b.size() + c.size());
@@ -199,9 +219,14 @@ std::string_view ShaderSource::MeshVertex() {
     static const std::string s = Join(kBend, kFog, kMeshVertex);
     return s;
 }
-std::string_view ShaderSource::MeshFragment() { return kMeshFragment; }
+std::string_view ShaderSource::MeshFragment(bool textured) {
+    static const std::string withTexture = Join("#define MAIN_TEXTURE\n", kMeshFragment);
+    return textured ? std::string_view(withTexture) : kMeshFragment;
+}
 std::string_view ShaderSource::SkyVertex() { return kSkyVertex; }
 std::string_view ShaderSource::SkyFragment() { return kSkyFragment; }
+std::string_view ShaderSource::UpscaleVertex() { return kUpscaleVertex; }
+std::string_view ShaderSource::UpscaleFragment() { return kUpscaleFragment; }
 std::string_view ShaderSource::ParticleVertex() {
     static const std::string s = Join(kBend, kParticleVertex);
     return s;

@@ -14,11 +14,14 @@ public:
     static std::string WithVersion(std::string_view body, GlslDialect dialect);
 
     static std::string_view MeshVertex();
-    static std::string_view MeshFragment();
+    // `textured`: the form that multiplies by the material's main texture.
+    static std::string_view MeshFragment(bool textured = true);
     static std::string_view SkyVertex();
     static std::string_view SkyFragment();
     static std::string_view ParticleVertex();
     static std::string_view ParticleFragment();
+    static std::string_view UpscaleVertex();
+    static std::string_view UpscaleFragment();
 };
 
 }  // namespace engine

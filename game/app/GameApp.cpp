@@ -99,6 +99,10 @@ GameApp::GameApp(LaunchOptions options) : options_(std::move(options)) {
     Modules::LoadDataSave();
     // the main page taps to play by itself on its first frame
     if (options_.playNow) Modules::autoTapPlay = true;
+    if (options_.effects) {
+        Modules::reducedEffect = *options_.effects;
+        Modules::SaveSettingValue();
+    }
     ConnectServer();
     if (options_.trackScene) {
         // a scene the content lacks falls back to the first one when the track is laid
@@ -281,7 +285,7 @@ int GameApp::Run() {
     }
     engine_->LoadScene(FirstScene());
     engine::FrameStats stats;
-    stats.Mark(engine_->backend().WallSeconds());
+    stats.Mark(engine_->backend().WallSeconds(), engine::FrameStats::ProcessCpuSeconds());
     // a replay lasts as long as its tape unless a limit is given
     const int64_t frameLimit =
         options_.frames.value_or(options_.seconds || replayTape_ ? 0 : (options_.headless ? 600 : -1));
@@ -296,7 +300,7 @@ int GameApp::Run() {
             std::fprintf(stderr, "play: %s\n", sceneError_.c_str());
             return 1;
         }
-        stats.Mark(engine_->backend().WallSeconds());
+        stats.Mark(engine_->backend().WallSeconds(), engine::FrameStats::ProcessCpuSeconds());
         if (renderer_ && engine_->input().GetKeyDown(engine::Key::F12)) {
             std::error_code ec;
             std::filesystem::create_directories(DataDirectory(), ec);

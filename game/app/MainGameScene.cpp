@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "game/app/EffectRenderScale.h"
 #include "game/app/RunTally.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/AdvertService.h"
@@ -84,6 +85,7 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.camera = cameraObject.AddComponent<CameraController>();
     parts.camera->objectFollow = parts.hero;
     if (auto* camera = cameraObject.GetComponent<engine::Camera>()) camera->fieldOfView = 60.0f;
+    cameraObject.AddComponent<EffectRenderScale>();
 
     parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
     parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);

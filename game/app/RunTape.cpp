@@ -69,6 +69,7 @@ engine::TapeHeader RunTape::Header(const LaunchOptions& options, const ContentPa
         {"start", std::to_string(start.ToSeconds())},
     };
     if (options.trackScene) header.emplace_back("track-scene", std::to_string(*options.trackScene));
+    if (options.effects) header.emplace_back("effects", std::to_string(*options.effects));
     for (const std::string& key : store.Keys()) {
         // a number reads back the same whatever default is asked for; text does not
         const bool number = store.GetInt(key, 0) == store.GetInt(key, 1);
@@ -113,6 +114,12 @@ std::string RunTape::Apply(const engine::InputTape& tape, const ContentPaths& co
         const auto n = ReadNumber(*scene);
         if (!n || *n > 999) return "the tape's track scene is not a scene number";
         options.trackScene = static_cast<int>(*n);
+    }
+    options.effects.reset();
+    if (const auto effects = tape.Value("effects")) {
+        const auto n = ReadNumber(*effects);
+        if (!n || *n > 2) return "the tape's effect level is not 0, 1 or 2";
+        options.effects = static_cast<int>(*n);
     }
     // answers of a server come whenever the network has them: a replay plays without one
     options.offline = true;

@@ -37,7 +37,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 const char* LaunchOptions::Usage() {
     return "usage: play [--headless] [--frames N] [--seconds S] [--autoplay] [--play-now] [--seed N] [--size WxH] "
            "[--screenshot FILE] [--data-dir DIR] [--stats] [--demo] [--gallery] [--fixture] [--world] "
-           "[--track-scene N] [--content DIR] [--server local|URL] [--offline] [--record FILE] [--replay FILE]";
+           "[--track-scene N] [--content DIR] [--server local|URL] [--offline] [--effects high|medium|low] "
+           "[--record FILE] [--replay FILE]";
 }
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -103,6 +104,16 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             o.trackScene = static_cast<int>(n);
+        } else if (a == "--effects") {
+            if (!value(v)) return std::nullopt;
+            // the saved level's numbers: 0 high, 1 medium, 2 low
+            if (v == "high") o.effects = 0;
+            else if (v == "medium") o.effects = 1;
+            else if (v == "low") o.effects = 2;
+            else {
+                error = "play: --effects takes high, medium or low, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--data-dir") {

@@ -34,6 +34,8 @@ struct LaunchOptions {
     // A tape to write the run's input to, or to play a run back from.
     std::string record;
     std::string replay;
+    // The effect level chosen for this and later runs (0 high, 1 medium, 2 low), kept as the settings dialog keeps it.
+    std::optional<int> effects;
 
     // Returns the options, or sets error to one line naming the bad flag and what it takes.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
+
+#include <time.h>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -75,7 +78,35 @@ TEST(FrameStats, AClockSteppingBackCountsAsAnInstantFrame) {
 TEST(FrameStats, ARunWithoutFramesPrintsZeros) {
     engine::FrameStats stats;
     stats.Mark(5.0);
-    EXPECT_EQ(stats.Line(), "stats: frames=0 fps=0.0 frame_ms_median=0.00 frame_ms_p99=0.00");
+    EXPECT_EQ(stats.Line(), "stats: frames=0 fps=0.0 frame_ms_median=0.00 frame_ms_p99=0.00 cpu_ms_per_frame=0.00");
+}
+
+TEST(FrameStats, CpuTimeIsSharedOverTheFramesSinceTheFirstMark) {
+    engine::FrameStats stats;
+    // the CPU used before the first mark (start-up) is not a frame's
+    stats.Mark(1.0, 7.0);
+    stats.Mark(1.01, 7.03);
+    stats.Mark(1.02, 7.05);
+    stats.Mark(1.03, 7.09);
+    EXPECT_NEAR(stats.CpuMsPerFrame(), 30.0, 1e-9);
+    EXPECT_NE(stats.Line().find(" cpu_ms_per_frame=30.00"), std::string::npos) << stats.Line();
+}
+
+TEST(FrameStats, TheProcessClockCountsWorkOnOtherThreads) {
+    const double before = engine::FrameStats::ProcessCpuSeconds();
+    // the worker works until its own CPU clock shows 50 ms, however busy the machine is
+    std::thread worker([] {
+        auto threadSeconds = [] {
+            timespec t{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        const double start = threadSeconds();
+        volatile double x = 0;
+        while (threadSeconds() - start < 0.05) x = x + 1.0;
+    });
+    worker.join();
+    EXPECT_GE(engine::FrameStats::ProcessCpuSeconds() - before, 0.045);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlSceneTarget.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -105,7 +107,9 @@ protected:
 TEST_P(GlRender, EveryShaderBuildsInTheContextsDialect) {
     const GlslDialect d = GetParam() ? GlslDialect::Es300 : GlslDialect::Desktop330;
     struct Pair { std::string_view vs, fs; };
-    for (Pair p : {Pair{ShaderSource::MeshVertex(), ShaderSource::MeshFragment()},
+    for (Pair p : {Pair{ShaderSource::MeshVertex(), ShaderSource::MeshFragment(true)},
+                   Pair{ShaderSource::MeshVertex(), ShaderSource::MeshFragment(false)},
+                   Pair{ShaderSource::UpscaleVertex(), ShaderSource::UpscaleFragment()},
                    Pair{ShaderSource::SkyVertex(), ShaderSource::SkyFragment()},
                    Pair{ShaderSource::ParticleVertex(), ShaderSource::ParticleFragment()}}) {
         GlProgram program;
@@ -160,6 +164,44 @@ TEST_P(GlRender, TransparentBlendsOverOpaqueAndOverlaysDrawLast) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     renderer->RemoveOverlay(id);
     ExpectNear(Pixel(2, 2), {0, 0, 255}, "removed overlay");
+}
+
+TEST_P(GlRender, ARenderScaleDrawsTheSceneSmallerAndScalesItUpUnderAWindowSizedOverlay) {
+    AddBox({0, 0, 10}, red);
+    e->world->settings().renderScale = 0.5f;
+    int overlayScreen = 0;
+    renderer->AddOverlay([&](const OverlayContext& c) {
+        overlayScreen = c.screen.x;
+        // one window pixel: a scaled overlay could not draw so small a square
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glClearColor(1, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    });
+    ExpectNear(Pixel(32, 32), {255, 0, 0}, "the box in the middle, scaled up");
+    ExpectNear(Pixel(10, 2), {0, 0, 255}, "background near the corner");
+    EXPECT_EQ(renderer->sceneSize(), glm::ivec2(kSize / 2, kSize / 2));
+    EXPECT_EQ(overlayScreen, kSize);
+    ExpectNear(Pixel(0, 0), {255, 255, 0}, "the overlay's one pixel");
+    ExpectNear(Pixel(1, 0), {0, 0, 255}, "and not its neighbour");
+
+    e->world->settings().renderScale = 1.0f;
+    ExpectNear(Pixel(32, 32), {255, 0, 0}, "full size again");
+    EXPECT_EQ(renderer->sceneSize(), glm::ivec2(kSize, kSize));
+}
+
+TEST(GlSceneTarget, TheSceneSizeFollowsTheScaleWithinItsBounds) {
+    struct Case {
+        glm::ivec2 window;
+        float scale;
+        glm::ivec2 scene;
+    };
+    for (const Case& c : {Case{{1280, 1024}, 1.0f, {1280, 1024}}, Case{{540, 960}, 0.6f, {324, 576}},
+                          Case{{540, 960}, 0.5f, {270, 480}}, Case{{1280, 1024}, 0.01f, {320, 256}},
+                          Case{{1280, 1024}, 3.0f, {1280, 1024}}, Case{{3, 1}, 0.5f, {2, 1}},
+                          Case{{640, 480}, std::numeric_limits<float>::quiet_NaN(), {640, 480}}})
+        EXPECT_EQ(GlSceneTarget::SceneSize(c.window, c.scale), c.scene) << c.window.x << "x" << c.window.y << " at " << c.scale;
 }
 
 TEST_P(GlRender, ParticlesShowAsCameraFacingQuads) {

@@ -118,6 +118,24 @@ TEST_F(RenderComponents, DrawListBatchesSharedMaterialsCullsByLayerAndViewAndSor
     EXPECT_GT(z0, z2);
 }
 
+TEST_F(RenderComponents, OpaqueDrawsStartWithWhatReachesNearestSoItHidesWhatItCovers) {
+    Camera* cam = AddCamera();
+    // a long road piece whose centre lies far ahead but which starts under the camera, and a small box nearer
+    // by its centre: the road is drawn first, and within a batch the nearer instance first
+    Material* road = e.world->assets().AddMaterial("Road");
+    MeshRenderer* longRoad = AddRenderer({0, -2, 40}, road);
+    longRoad->transform().SetLocalScale({8, 1, 80});
+    AddRenderer({0, 0, 25});
+    AddRenderer({0, 0, 15});
+    DrawList list;
+    list.Build(*e.world, *cam, {540, 960});
+    ASSERT_EQ(list.opaque().size(), 2u);
+    EXPECT_EQ(list.opaque()[0].material, road);
+    const DrawBatch& boxes = list.opaque()[1];
+    ASSERT_EQ(boxes.instanceCount, 2u);
+    EXPECT_FLOAT_EQ(list.instances()[boxes.firstInstance].model[3].z, 15.0f);
+}
+
 TEST_F(RenderComponents, LightReachesOnlyTheLayersOfItsMask) {
     GameObject* sun = e->CreateObject("Sun");
     constexpr int kUnlit = 4;

@@ -27,6 +27,12 @@ TEST(LaunchOptions, AcceptsEveryFlag) {
         ASSERT_TRUE(chosen) << server << ": " << error;
         EXPECT_EQ(chosen->server, server);
     }
+    for (auto [name, level] : {std::pair{"high", 0}, std::pair{"medium", 1}, std::pair{"low", 2}}) {
+        auto chosen = LaunchOptions::Parse({"--effects", name}, error);
+        ASSERT_TRUE(chosen) << name << ": " << error;
+        EXPECT_EQ(chosen->effects, level);
+    }
+    EXPECT_FALSE(LaunchOptions::Parse({}, error)->effects) << "without the flag the saved level holds";
     for (const char* seconds : {"5", "2.5", ".5", "1e2"}) {
         auto timed = LaunchOptions::Parse({"--seconds", seconds}, error);
         ASSERT_TRUE(timed) << seconds << ": " << error;
@@ -44,6 +50,7 @@ TEST(LaunchOptions, RefusesBadInputWithOneLine) {
         {"--seconds", "1e999"}, {"--frames", "0x10"}, {"--frames", " 5"}, {"--frames", "+5"}, {"--frames", "5s"},
         {"--seed", "0x10"}, {"--seed", "+1"}, {"--size", " 540x960"}, {"--size", "540x960 "}, {"--size", "+540x960"},
         {"--track-scene", "-0"}, {"--track-scene", "+1"}, {"--track-scene", "1000"},
+        {"--effects", "ultra"}, {"--effects", "0"}, {"--effects", "High"}, {"--effects"},
         // an empty value would quietly mean the default
         {"--data-dir", ""}, {"--content", ""}, {"--screenshot", ""}, {"--server", ""},
         // a server is local or an http(s) address
