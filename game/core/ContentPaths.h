@@ -25,6 +25,8 @@ public:
     std::filesystem::path Hero() const { return root_.source / "heroes" / "hero.json"; }
     // Authored: the chunk templates folder (scenes.json, palette.json, chunks/).
     std::filesystem::path Terrain() const { return root_.source / "terrain"; }
+    // Authored: the text tables, a file per language and the gear sizes.
+    std::filesystem::path Texts() const { return root_.source / "texts"; }
     // Authored: the still test track of --fixture.
     std::filesystem::path Track() const { return root_.source / "track" / "track.json"; }
     // Generated: the synthesized sounds, <name>.wav (the build also writes terrain/terrainsdata.json there, the
