@@ -98,6 +98,9 @@ TEST(AllLanguages, EveryShippedLanguageWritesEveryText) {
         for (const auto& named : AllLanguages::Texts()) same += (*named.text)[language] == (*named.text)[0];
         EXPECT_LT(same, 20) << LanguageCodes::listLangShort[static_cast<size_t>(language)] << " is mostly English";
     }
+    // the save store names a player without a name before the tables are read: the same words
+    for (int language = 0; language < LanguageCodes::kCount; ++language)
+        EXPECT_EQ(AllLanguages::topNoName[language], LanguageCodes::topNoName[static_cast<size_t>(language)]);
 }
 
 TEST(AllLanguages, TranslationsKeepTheColourTagsLineBreaksAndPlaceholders) {
