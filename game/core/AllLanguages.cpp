@@ -9,19 +9,27 @@ namespace {
 const AllLanguages::NamedText kTexts[] = {ALL_LANGUAGES_TEXTS(ALL_LANGUAGES_NAMED_TEXT)};
 #undef ALL_LANGUAGES_NAMED_TEXT
 
+const AllLanguages::NamedText kBuiltIn[] = {
+    {"menuInforDetail", &AllLanguages::menuInforDetail},
+    {"menuInforStart", &AllLanguages::menuInforStart},
+    {"menuInforEnd", &AllLanguages::menuInforEnd},
+    {"notifiTitle", &AllLanguages::notifiTitle},
+};
+
 }  // namespace
 
 std::span<const AllLanguages::NamedText> AllLanguages::Texts() {
     return kTexts;
 }
 
+std::span<const AllLanguages::NamedText> AllLanguages::BuiltInTexts() {
+    return kBuiltIn;
+}
+
 const LanguageText* AllLanguages::Find(std::string_view key) {
-    for (const NamedText& named : kTexts)
-        if (key == named.key) return named.text;
-    if (key == "menuInforDetail") return &menuInforDetail;
-    if (key == "menuInforStart") return &menuInforStart;
-    if (key == "menuInforEnd") return &menuInforEnd;
-    if (key == "notifiTitle") return &notifiTitle;
+    for (std::span<const NamedText> names : {Texts(), BuiltInTexts()})
+        for (const NamedText& named : names)
+            if (key == named.key) return named.text;
     return nullptr;
 }
 

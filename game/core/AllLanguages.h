@@ -69,6 +69,8 @@ public:
         LanguageText* text;
     };
     static std::span<const NamedText> Texts();
+    // The texts built into the game when the table is built.
+    static std::span<const NamedText> BuiltInTexts();
 
 private:
     static inline std::vector<std::string> missing_;

@@ -15,24 +15,20 @@ namespace {
 using json = nlohmann::json;
 constexpr int kLanguages = LanguageCodes::kCount;
 
-// The texts of the per-item tables that the language files write out in full, with their item counts.
+// A per-item table with the number of items of its catalogue.
 struct ItemTable {
     const char* key;
     LanguageTextTable* table;
     int items;
 };
+// The tables that the language files write out in full.
 const ItemTable kItemTables[] = {
     {"heroInfoHero", &AllLanguages::heroInfoHero, 7},
     {"otherNameItemBonus", &AllLanguages::otherNameItemBonus, 6},
     {"otherInfoItemBonus", &AllLanguages::otherInfoItemBonus, 6},
 };
 // The gear tables: an item's name and sizes from gear.json, set out by each language's gearInfo line.
-struct GearTable {
-    const char* key;
-    LanguageTextTable* table;
-    int items;
-};
-const GearTable kGearTables[] = {
+const ItemTable kGearTables[] = {
     {"heroInfoHoverboard", &AllLanguages::heroInfoHoverboard, 20},
     {"heroInfoJetpack", &AllLanguages::heroInfoJetpack, 8},
     {"heroInfoBoat", &AllLanguages::heroInfoBoat, 16},
@@ -43,7 +39,6 @@ const AllLanguages::NamedText kTaskTexts[] = {
     {"taskCantSkip", &LanguageTask::taskCantSkip},   {"taskNotEnough", &LanguageTask::taskNotEnough},
     {"taskTitleBonus", &LanguageTask::taskTitleBonus}, {"taskButSkip", &LanguageTask::taskButSkip},
 };
-const char* const kBuiltIn[] = {"menuInforDetail", "menuInforStart", "menuInforEnd", "notifiTitle"};
 const char* const kFileKeys[] = {"note", "code", "fontA", "fontB", "decimalMark", "gearInfo", "texts", "items", "tasks"};
 const char* const kGearFields[] = {"{name}", "{length}", "{width}", "{weight}"};
 
@@ -138,6 +133,12 @@ bool ReadFonts(const FileReader& file, const json& value, const char* key, int l
     return true;
 }
 
+int SlotOf(std::span<const AllLanguages::NamedText> named, const std::string& key) {
+    for (size_t i = 0; i < named.size(); ++i)
+        if (key == named[i].key) return static_cast<int>(i);
+    return -1;
+}
+
 // Texts of a keyed object into their staged slots; `find` gives a key's slot or -1.
 template <class Find>
 bool ReadTexts(const FileReader& file, const json& object, const char* what, int language, std::vector<Staged>& slots,
@@ -146,7 +147,7 @@ bool ReadTexts(const FileReader& file, const json& object, const char* what, int
     for (const auto& [key, value] : object.items()) {
         const int slot = find(key);
         if (slot < 0) {
-            const bool builtIn = std::find(std::begin(kBuiltIn), std::end(kBuiltIn), key) != std::end(kBuiltIn);
+            const bool builtIn = AllLanguages::Find(key) && SlotOf(AllLanguages::Texts(), key) < 0;
             return file.Refuse(error,
                                "\"" + key + (builtIn ? "\" is built into the game, not read from the files"
                                                      : "\" is not a key of " + std::string(what)),
@@ -157,12 +158,6 @@ bool ReadTexts(const FileReader& file, const json& object, const char* what, int
         slots[static_cast<size_t>(slot)].present[static_cast<size_t>(language)] = true;
     }
     return true;
-}
-
-int SlotOf(std::span<const AllLanguages::NamedText> named, const std::string& key) {
-    for (size_t i = 0; i < named.size(); ++i)
-        if (key == named[i].key) return static_cast<int>(i);
-    return -1;
 }
 
 bool ReadTasks(const FileReader& file, const json& tasks, int language, Tables& tables, std::string& error) {
@@ -255,9 +250,9 @@ bool ReadGear(const std::filesystem::path& folder, Tables& tables, std::string& 
     if (!ReadFile(folder / "gear.json", file, doc, error)) return false;
     for (const auto& [key, unused] : doc.items())
         if (key != "note" && std::none_of(std::begin(kGearTables), std::end(kGearTables),
-                                          [&](const GearTable& g) { return key == g.key; }))
+                                          [&](const ItemTable& g) { return key == g.key; }))
             return file->Refuse(error, "\"" + key + "\" is not a gear table", key);
-    for (const GearTable& gear : kGearTables) {
+    for (const ItemTable& gear : kGearTables) {
         const std::string shape = std::string(gear.key) + " must be a list of " + std::to_string(gear.items) +
                                   " items, each [name, length, width, weight] as texts";
         if (!doc.contains(gear.key) || !doc[gear.key].is_array() ||

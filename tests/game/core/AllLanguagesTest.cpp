@@ -28,8 +28,7 @@ void LoadShipped(int bonus = 300) {
 std::vector<std::pair<std::string, std::string>> TextsOf(int language) {
     std::vector<std::pair<std::string, std::string>> all;
     for (const auto& named : AllLanguages::Texts()) all.emplace_back(named.key, (*named.text)[language]);
-    for (const char* key : {"menuInforDetail", "menuInforStart", "menuInforEnd", "notifiTitle"})
-        all.emplace_back(key, (*AllLanguages::Find(key))[language]);
+    for (const auto& named : AllLanguages::BuiltInTexts()) all.emplace_back(named.key, (*named.text)[language]);
     const std::pair<const char*, const LanguageTextTable*> tables[] = {
         {"heroInfoHero", &AllLanguages::heroInfoHero},           {"heroInfoHoverboard", &AllLanguages::heroInfoHoverboard},
         {"heroInfoJetpack", &AllLanguages::heroInfoJetpack},     {"heroInfoBoat", &AllLanguages::heroInfoBoat},
