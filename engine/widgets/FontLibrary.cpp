@@ -16,19 +16,14 @@ namespace {
 
 const char* const kCodes[FontLibrary::kLanguages] = {"EN", "RU", "FR", "DE", "ES", "PT", "SA", "JP", "KR", "CN", "VN"};
 
-struct FaceName {
-    const char* file;
-    int index;
-};
-
 // The faces of a list in fallback order. Latin, Cyrillic and Vietnamese marks come from Noto Sans;
 // Arabic from Noto Sans Arabic; Japanese, Korean and Chinese from the matching face of the CJK
 // collection (0 JP, 1 KR, 2 SC), which also covers any symbol the others lack.
-std::vector<FaceName> FacesOf(int language, FontRole role) {
+std::vector<FontFile> FacesOf(int language, FontRole role) {
     const bool bold = role == FontRole::Title;
-    const FaceName latin{bold ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf", 0};
-    const FaceName arabic{bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf", 0};
-    auto cjk = [&](int index) { return FaceName{bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc", index}; };
+    const FontFile latin{bold ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf", 0};
+    const FontFile arabic{bold ? "NotoSansArabic-Bold.ttf" : "NotoSansArabic-Regular.ttf", 0};
+    auto cjk = [&](int index) { return FontFile{bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc", index}; };
     switch (language) {
         case 6: return {arabic, latin, cjk(0)};
         case 7: return {latin, cjk(0), arabic};
@@ -116,13 +111,21 @@ FontFace* FontLibrary::Face(const std::string& fileName, int index) {
     return faces_.back().get();
 }
 
+void FontLibrary::SetFaces(int language, FontRole role, std::vector<FontFile> faces) {
+    if (language < 0 || language >= kLanguages) return;
+    const auto key = std::make_pair(language, int(role));
+    chosen_[key] = std::move(faces);
+    lists_.erase(key);
+}
+
 const FontList* FontLibrary::List(int language, FontRole role) {
     if (language < 0 || language >= kLanguages) language = 0;
     const auto key = std::make_pair(language, int(role));
     if (auto it = lists_.find(key); it != lists_.end()) return &it->second;
     FontList list;
     list.name = std::string(kCodes[language]) + (role == FontRole::Title ? " A" : " B");
-    for (const FaceName& n : FacesOf(language, role)) {
+    const auto chosen = chosen_.find(key);
+    for (const FontFile& n : chosen != chosen_.end() ? chosen->second : FacesOf(language, role)) {
         FontFace* f = Face(n.file, n.index);
         if (!f) return nullptr;
         list.faces.push_back(f);

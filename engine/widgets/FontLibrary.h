@@ -34,6 +34,12 @@ struct FontFace {
 // List A sets titles, buttons and values; list B longer body text.
 enum class FontRole { Title, Body };
 
+// A face of a font list: a file in the font folders and its index in a collection.
+struct FontFile {
+    std::string file;
+    int index = 0;
+};
+
 struct FontList {
     std::string name;
     std::vector<FontFace*> faces;  // the first that has a character sets it
@@ -53,6 +59,9 @@ public:
     // The font list of a language and role, loaded on first use; null when a font file is missing
     // (error() then says which and what to install).
     const FontList* List(int language, FontRole role);
+    // Replaces the built-in faces of a language's list (the game names its own in content). Call before texts
+    // are shaped: a list already built is dropped and built again from these faces on its next use.
+    void SetFaces(int language, FontRole role, std::vector<FontFile> faces);
     // A face of a font file by its name (searched in the font folders) and its index in a collection.
     FontFace* Face(const std::string& fileName, int index = 0);
     const std::string& error() const { return error_; }
@@ -64,6 +73,7 @@ private:
     FT_LibraryRec_* ft_ = nullptr;
     std::vector<std::unique_ptr<FontFace>> faces_;
     std::map<std::pair<int, int>, FontList> lists_;
+    std::map<std::pair<int, int>, std::vector<FontFile>> chosen_;
     std::string error_;
 };
 

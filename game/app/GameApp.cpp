@@ -23,10 +23,12 @@
 #include "engine/render/Screenshot.h"
 #include "game/app/MainGameScene.h"
 #include "game/app/RunTape.h"
+#include "game/core/AllLanguages.h"
 #include "game/core/GameLayers.h"
 #include "game/core/Modules.h"
 #include "game/core/SaveLoadData.h"
 #include "game/runner/HeroTemplate.h"
+#include "game/runner/PowerUpModels.h"
 #include "game/showcase/Gallery.h"
 #include "game/showcase/HeroFixture.h"
 #include "game/showcase/RenderDemo.h"
@@ -139,9 +141,12 @@ void GameApp::ReadGameContent() {
     WorldScene::Terrain terrain = WorldScene::ReadTerrain(content_.Terrain());
     engine::ClipLibrary clips;
     HeroTemplate hero;
+    PowerUpModels powerUps;
     std::string error = terrain.refused;
+    // every file the game scene reads, so that refused content stops the program before its first frame
     if (error.empty() && clips.LoadFile(content_.Clips().string(), error) &&
-        hero.LoadFile(content_.Hero().string(), error)) {
+        hero.LoadFile(content_.Hero().string(), error) && powerUps.LoadFile(content_.PowerUps(), error) &&
+        AllLanguages::Load(content_.Texts(), Modules::coinBonusInvite, error)) {
         shippedTerrain_ = std::move(terrain.set);
         return;
     }

@@ -6,10 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/UiOverlay.h"
+#include "engine/widgets/UiSystem.h"
 #include "game/app/EffectRenderScale.h"
 #include "game/app/RunTally.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/core/AdvertService.h"
+#include "game/core/AllLanguages.h"
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 #include "game/online/AdvertStandIn.h"
@@ -54,10 +57,13 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     PowerUpModels powerUps;
     if (!clips.LoadFile(content.Clips().string(), failed.refused) ||
         !heroTemplate.LoadFile(content.Hero().string(), failed.refused) ||
-        !powerUps.LoadFile(content.PowerUps(), failed.refused)) {
+        !powerUps.LoadFile(content.PowerUps(), failed.refused) ||
+        !AllLanguages::Load(content.Texts(), Modules::coinBonusInvite, failed.refused)) {
         engine.log().Info("main game: " + failed.refused);
         return failed;
     }
+    // every text of the pages is set in the fonts the language files name
+    AllLanguages::RegisterFonts(engine::UiOverlay::Install(engine).fonts());
     Parts parts;
     parts.pool = world.pool;
     parts.stream = world.stream;

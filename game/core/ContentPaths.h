@@ -28,8 +28,10 @@ public:
     std::filesystem::path PowerUps() const { return root_.source / "heroes" / "powerups.json"; }
     // Authored: the chunk templates folder (scenes.json, palette.json, chunks/).
     std::filesystem::path Terrain() const { return root_.source / "terrain"; }
-    // Authored: the text table.
-    std::filesystem::path Texts() const { return root_.source / "texts.json"; }
+    // Authored: the text tables, a file per language and the gear sizes.
+    std::filesystem::path Texts() const { return root_.source / "texts"; }
+    // Authored: the page and dialog texts by key, until they join the text tables.
+    std::filesystem::path PageTexts() const { return root_.source / "texts.json"; }
     // Authored: a page or dialog layout by name.
     std::filesystem::path Layout(const std::string& name) const { return root_.source / "ui" / (name + ".json"); }
     // Authored: the still test track of --fixture.

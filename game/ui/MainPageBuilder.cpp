@@ -52,7 +52,7 @@ struct Bound {
 std::string MainPageBuilder::Build(engine::Engine& engine, const ContentPaths& content, engine::GameObject& mainRoot,
                                    PageMainGame& page, MainGameRun& run, Parts& out) {
     std::string error;
-    if (!GameTexts::LoadFile(content.Texts(), error)) return error;
+    if (!GameTexts::LoadFile(content.PageTexts(), error)) return error;
     engine::AnimatorLibrary animators;
     if (!animators.LoadFile(content.Clips().string(), error)) return error;
     engine::UiOverlay::Install(engine);

@@ -67,6 +67,21 @@ TEST_F(Fonts, EveryLanguageHasBothListsAndEveryDisplayNameHasItsGlyphs) {
         }
 }
 
+TEST_F(Fonts, FacesChosenForALanguageReplaceItsBuiltInList) {
+    const FontList* before = List(9, FontRole::Title);
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(before->faces.front()->file, "NotoSansCJK-Bold.ttc");
+    library.SetFaces(9, FontRole::Title, {{"NotoSansCJK-Bold.ttc", 2}, {"NotoSans-Bold.ttf", 0}});
+    const FontList* after = List(9, FontRole::Title);
+    ASSERT_NE(after, nullptr);
+    ASSERT_EQ(after->faces.size(), 2u);
+    EXPECT_EQ(after->faces.front()->file, "NotoSansCJK-Bold.ttc");
+    EXPECT_EQ(after->faces.front()->index, 2);
+    EXPECT_TRUE(after->faces.front()->HasGlyph(U'中'));
+    // the other role of the language keeps its own faces
+    EXPECT_EQ(List(9, FontRole::Body)->faces.front()->file, "NotoSans-Regular.ttf");
+}
+
 TEST_F(Fonts, ArabicLettersJoinAndRunRightToLeft) {
     const std::string word = "\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x89";  // the four letters of the display name
     const auto joined = Shape(word, 6);

@@ -10,7 +10,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/widgets/UiSystem.h"
 #include "game/app/MainGameScene.h"
+#include "game/core/AllLanguages.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskData.h"
 #include "game/runner/EnemyController.h"
@@ -254,4 +256,18 @@ TEST(MainGameScene, NobodySteeringTheRunEndsInOneCrash) {
     run.engine->StepFrames(10 * 60);
     EXPECT_EQ(MainGameScene::Crashes(), 1) << "a crash counts once";
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+}
+
+TEST(MainGameScene, LoadsTheTextTablesAndSetsTheWidgetsInEachLanguagesFonts) {
+    GameScene run;
+    ASSERT_TRUE(run.parts.refused.empty()) << run.parts.refused;
+    EXPECT_EQ(AllLanguages::menuPlay[1], "ИГРАТЬ");
+    EXPECT_NE(AllLanguages::menuNoteInvite[0].find(std::to_string(Modules::coinBonusInvite)), std::string::npos);
+    engine::UiSystem* ui = engine::UiSystem::Find(*run.engine);
+    ASSERT_NE(ui, nullptr);
+    // Arabic titles are set first in the Arabic face the language file names
+    const engine::FontList* arabic = ui->fonts().List(6, engine::FontRole::Title);
+    ASSERT_NE(arabic, nullptr);
+    EXPECT_EQ(arabic->faces.front()->file, AllLanguages::listFontLangA[6].faces.front().file);
+    EXPECT_EQ(arabic->faces.front()->file, "NotoSansArabic-Bold.ttf");
 }

@@ -100,6 +100,16 @@ TEST(ProgramContent, RefusesBadContentFlagsAndRefusedContentWithOneLine) {
              return std::vector<std::string>{"--content", copy.string()};
          },
          1, "play: template \"city_avenue\""},
+        {"a language file that is not JSON",
+         [&] {
+             const fs::path copy = CopyContent(tmp, "texts");
+             const fs::path russian = copy / "texts/ru.json";
+             std::string text = ReadAll(russian);
+             text.replace(text.find("\"menuOn\": "), 10, "\"menuOn\" ");
+             std::ofstream(russian, std::ios::trunc) << text;
+             return std::vector<std::string>{"--content", copy.string()};
+         },
+         1, "ru.json: line "},
         {"a hero template that is a FIFO",
          [&] {
              const fs::path copy = CopyContent(tmp, "fifo");

@@ -30,7 +30,7 @@ struct UiScene : gametest::HeadlessGame {
     UiScene() {
         ProvideCoreRoles();
         std::string error;
-        EXPECT_TRUE(GameTexts::LoadFile(BuildContent().Texts(), error)) << error;
+        EXPECT_TRUE(GameTexts::LoadFile(BuildContent().PageTexts(), error)) << error;
         EXPECT_TRUE(animators.LoadFile(BuildContent().Clips().string(), error)) << error;
         engine::UiOverlay::Install(*engine);
         engine::GameObject* root = engine->CreateObject("Root");
