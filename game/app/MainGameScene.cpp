@@ -16,6 +16,7 @@
 #include "game/runner/HeroTemplate.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/RunHudView.h"
 #include "game/ui/RunRoles.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/TerrainController.h"
@@ -59,7 +60,10 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     if (auto* camera = cameraObject.GetComponent<engine::Camera>()) camera->fieldOfView = 60.0f;
 
     parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
-    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
+    // the in-run layer's HUD, with the swipe area the page reads beneath its buttons
+    parts.hud = RunHudView::Build(engine, mainGame, parts.page, content.Clips().string()).hud;
+    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, *parts.hud,
+                                   parts.stream);
     // the rivals, the week's leader and the weekly reward are fetched at each run start
     if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
 
@@ -73,8 +77,8 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
         Modules::gameGuide = "NO";
         Modules::SaveGameGuide();
     }
+    // the run's start also starts the camera behind the hero
     parts.run->StartRun();
-    parts.camera->Snap();
     return parts;
 }
 

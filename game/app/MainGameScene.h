@@ -15,6 +15,7 @@ class ContentPaths;
 class CreatePoolTerrains;
 class EnemyController;
 class HeroController;
+class HudController;
 class MainGameRun;
 class PageMainGame;
 class TerrainController;
@@ -33,6 +34,7 @@ public:
         MainGameRun* run = nullptr;
         EnemyController* chaser = nullptr;
         AutoPlayer* bot = nullptr;
+        HudController* hud = nullptr;
         // Why the content was refused, on one line; the other parts are then empty.
         std::string refused;
     };

@@ -21,12 +21,12 @@ class GameObject;
 class AudioClip;
 class Material;
 class Mesh;
-class Sprite;
+class Texture;
 }
 
 // Icon and pickup model of one mission item kind.
 struct ListMissionsClass {
-    engine::Handle<engine::Sprite> icon;
+    engine::Handle<engine::Texture> icon;
     engine::Handle<engine::GameObject> model;
 };
 
@@ -39,7 +39,7 @@ struct ListChallengeClass {
 // A hoverboard's code and its icon.
 struct IconHoverBuy {
     std::string code;
-    engine::Handle<engine::Sprite> icon;
+    engine::Handle<engine::Texture> icon;
 };
 
 // Static only: every subsystem reads and writes these fields directly, on the main thread.
@@ -63,7 +63,7 @@ public:
     using ClipRef = engine::Handle<engine::AudioClip>;
     using MaterialRef = engine::Handle<engine::Material>;
     using MeshRef = engine::Handle<engine::Mesh>;
-    using SpriteRef = engine::Handle<engine::Sprite>;
+    using SpriteRef = engine::Handle<engine::Texture>;
     using TextList = std::vector<std::string>;
 
     Modules() = delete;
@@ -80,6 +80,8 @@ public:
     // Chaser distance: 2 far, 1 close, 0 caught. A boat ride keeps the chaser far.
     static int GetDistanceEnemy();
     static void SetDistanceEnemy(int value);
+    // Raises speedGame to the floor of the boosters used in this run (countScoreUse); never lowers it.
+    static void UpdateSpeedScoreBooster();
     // Points every server address at a new base, e.g. "https://game.example.org".
     static void SetServerBase(std::string base);
 

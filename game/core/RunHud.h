@@ -1,4 +1,4 @@
-// Role: the in-run HUD as the runner asks for it: the head-start lock.
+// Role: the in-run HUD as the rest of the run asks for it: the head-start lock and the item buttons made again.
 #pragma once
 
 #include <string_view>
@@ -10,4 +10,6 @@ public:
 
     // The head-start lock: whether the hoverbike may be started now.
     virtual void SetAllowHoverbike(bool valueSet) = 0;
+    // The in-run item buttons made again (a reward or a purchase added head starts or score boosters).
+    virtual void ReCreateButtonItemBuys() = 0;
 };

@@ -1,5 +1,5 @@
-// The main page: for now its input reading, which turns keys, swipes and double taps into the hero's moves, the
-// hoverboard and the dialogs (reached through the engine's roles).
+// The main page: for now its input reading, which turns keys, and swipes and double taps on the page's swipe area,
+// into the hero's moves, the hoverboard and the dialogs (reached through the engine's roles).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,13 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Canvas;
+class SwipeArea;
+struct PointerEvent;
+}
 
 class HeroController;
 
@@ -35,7 +42,11 @@ public:
     void UpdateValueSensitivity();
     void UseHoverboard();
 
-    // The full-screen swipe area's pointer calls.
+    // Reads presses from this swipe area under the page's buttons, so that a tap on a button is never a swipe nor
+    // half of a double tap; positions are turned into the canvas's screen pixels.
+    void ListenTo(engine::SwipeArea& area, engine::Canvas& canvas);
+
+    // The swipe area's pointer calls, in screen pixels.
     void InputButtonDown(glm::vec2 position);
     void InputButtonStay(glm::vec2 position);
     void InputButtonUp();
@@ -46,8 +57,12 @@ public:
 private:
     HeroController* Hero() const;
     void ReadKeys();
-    void ReadPointer();
+    void PointerDown(const engine::PointerEvent& event);
+    void PointerMove(const engine::PointerEvent& event);
+    void PointerUp(const engine::PointerEvent& event);
+    glm::vec2 ToPixels(glm::vec2 canvasPosition) const;
     void Swipe(SwipeWay way);
 
+    engine::Handle<engine::Canvas> canvas_;
     int activePointer_ = -1;
 };

@@ -78,7 +78,9 @@ struct RecordingCardHandOff : ScratchCardHandOff {
 
 struct RecordingHud : RunHud {
     std::vector<bool> hoverbike;
+    int recreated = 0;
     void SetAllowHoverbike(bool valueSet) override { hoverbike.push_back(valueSet); }
+    void ReCreateButtonItemBuys() override { ++recreated; }
 };
 
 struct RecordingBonus : BonusLeap {
@@ -139,6 +141,10 @@ struct RecordingGear : HeroGear {
 struct RecordingPanels : PowerUpPanels {
     bool flightPanelRunning = false;
     int hoverboardEnds = 0, hoverboardRemoved = 0;
+    std::vector<TypeItems> shown;
+    void ShowPanel(TypeItems codeItem) override { shown.push_back(codeItem); }
+    void RemovePanel(TypeItems, bool) override {}
+    bool PanelRunning(TypeItems) const override { return false; }
     bool FlightPanelRunning() const override { return flightPanelRunning; }
     void EndHoverboardInLastStretch() override { ++hoverboardEnds; }
     // Removing the hoverboard's panels ends the board, as the real panels do.
