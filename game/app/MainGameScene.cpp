@@ -9,7 +9,9 @@
 #include "game/core/ContentPaths.h"
 #include "game/core/Modules.h"
 #include "game/online/OnlineRoles.h"
+#include "game/runner/CallFlyCam.h"
 #include "game/runner/CameraController.h"
+#include "game/runner/FlyCamModels.h"
 #include "game/runner/ChaserModel.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/HeroFigure.h"
@@ -64,6 +66,9 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     parts.hud = RunHudView::Build(engine, mainGame, parts.page, content.Clips().string()).hud;
     parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, *parts.hud,
                                    parts.stream);
+    // the fly-cams of the run and the temple their carrier flies the hero to
+    CallFlyCam& flyCams = FlyCamModels::Build(engine, *mainGame, parts.stream);
+    engine.roles().Provide<FlyCamLink>(flyCams, &flyCams);
     // the rivals, the week's leader and the weekly reward are fetched at each run start
     if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
 

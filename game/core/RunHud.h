@@ -12,4 +12,6 @@ public:
     virtual void SetAllowHoverbike(bool valueSet) = 0;
     // The in-run item buttons made again (a reward or a purchase added head starts or score boosters).
     virtual void ReCreateButtonItemBuys() = 0;
+    // The coin count shows the run's coins again, with a "+amount" effect in the middle of the screen.
+    virtual void ShowCoinGain(int amount) = 0;
 };

@@ -165,6 +165,24 @@ public:
     ClipList aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
     ClipList aniLeftCableWall, aniRightCableWall, aniLeftCableWallMagnet, aniRightCableWallMagnet;
     ClipList aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+    ClipList aniFlyCamCatch, aniFlyCamCatchSkis, aniFlyCamCatchBoat, aniFlyCamMiss, aniFlyCamMissSkis,
+        aniFlyCamMissBoat, aniFlyCamPickUp, aniFlyCamSway;
+    // The hero's voice when it misses the fly-cam.
+    bool maleHero = true;
+
+    // The fly-cam: the bone it hangs from, the catch window, and the ride up into the temple.
+    ObjectRef boneFlyCam;
+    float distanceHeightFlyCam = 7.0f;
+    float distanceCatchFlyCam = 3.0f;
+    float distanceMissFlyCam = 5.0f;
+    float flyHeight = 100.0f;
+    float speedFly = 1.0f;
+    float speedFlyCam = 2.0f;
+    // Seconds held at the top of the ride before the drop into the temple.
+    float timeFlyCam = 1.5f;
+    float runTimeFlyCam = 0.0f;
+    bool isFlyCam = false;
+    bool mesFlyCam = false;
 
     // Lifecycle and frame order.
     void Awake() override;
@@ -206,6 +224,21 @@ public:
     bool CheckOnTheAir() const;
     bool CheckNearGround(float heightCheck) const;
     float GetGroundNear() const override;
+
+    // Fly-cam (HeroController_FlyCam): 0 nothing, 1 a jump now catches it, 2 a jump now misses it.
+    int CheckCatchFlyCam() const;
+    // At the touch of the fly-cam or the top of a jump timed to catch it: 200 coins and the effects.
+    void CatchFlyCam();
+    // A carrier has reached the hero: it hangs on, every ride ends, the fly scene begins.
+    void UseFlyCam(GameObject& flyCam);
+    // The pick-up clip has ended: the rise starts.
+    void FlyCam();
+    // The rise under the fly-cam, each frame; at its height the temple is laid beneath.
+    void RunFlyCam();
+    // Sends the fly-cam on its way out, let go by the hero.
+    void HideFlyCam();
+    // The clip chain of the fly scene: the pick-up, the sway, the drop.
+    void ReturnRunFlyScene();
 
     // Guide.
     void RemoveGuide();
@@ -358,6 +391,7 @@ private:
     void PlayJumpClip();
     void PlayRollClip();
     void PlayWallRideClip(bool left);
+    void PlayFlyCamClip(bool caught);
 
     // Guide.
     void AdvanceGuide(int fromStep);

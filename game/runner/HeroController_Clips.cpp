@@ -146,8 +146,7 @@ bool HeroController::ClipPlaying() const {
 }
 
 void HeroController::ReturnRunBasic() {
-    if (Modules::statusGame == StatusGame::flyScene)
-        if (auto* flyCam = Require<FlyCamLink>()) flyCam->ReturnRunFlyScene(*this);
+    if (Modules::statusGame == StatusGame::flyScene) ReturnRunFlyScene();
     if (Modules::statusGame == StatusGame::over && statusHero == StatusHero::fallB && !ClipPlaying()) ShowPanelCrack();
     if (Modules::statusGame != StatusGame::play || ClipPlaying()) return;
     // a one-shot action clip has ended

@@ -96,6 +96,14 @@ const std::pair<const char*, ClipField> kClips[] = {
     {"aniDieBack", &HeroController::aniDieBack},
     {"aniDieBackScene", &HeroController::aniDieBackScene},
     {"aniDieCatch", &HeroController::aniDieCatch},
+    {"aniFlyCamCatch", &HeroController::aniFlyCamCatch},
+    {"aniFlyCamCatchSkis", &HeroController::aniFlyCamCatchSkis},
+    {"aniFlyCamCatchBoat", &HeroController::aniFlyCamCatchBoat},
+    {"aniFlyCamMiss", &HeroController::aniFlyCamMiss},
+    {"aniFlyCamMissSkis", &HeroController::aniFlyCamMissSkis},
+    {"aniFlyCamMissBoat", &HeroController::aniFlyCamMissBoat},
+    {"aniFlyCamPickUp", &HeroController::aniFlyCamPickUp},
+    {"aniFlyCamSway", &HeroController::aniFlyCamSway},
 };
 
 // Sizes, places, masses and tunings: finite and far inside a float's range, so that nothing derived overflows.

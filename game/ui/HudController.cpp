@@ -9,12 +9,14 @@
 #include "engine/core/MathUtil.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskReports.h"
 #include "game/online/GameServer.h"
 #include "game/ui/ButtonItemBuy.h"
+#include "game/ui/SetValueDD.h"
 
 namespace {
 
@@ -174,6 +176,18 @@ void HudController::LoadRivalPicture(const std::string& address, engine::Handle<
         if (engine::Image* image = target.Get()) image->sprite = kept;
         if (!target) Modules::avatarTop = kept;
     }));
+}
+
+void HudController::ShowCoinGain(int amount) {
+    SetText(Modules::textCoinPlay.Get(), std::to_string(Modules::coinPlayer));
+    const engine::GameObject* model = Modules::mesDiamondIncrease.Get();
+    engine::GameObject* parent = Modules::containMesBoom.Get();
+    if (!model || !parent) return;
+    engine::GameObject* made = engine().Instantiate(*model, parent);
+    if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+    made->SetActive(true);
+    if (auto* value = made->GetComponent<SetValueDD>()) value->SetValue(amount, false);
+    engine().Destroy(made, 1.2f);
 }
 
 void HudController::SetAllowHoverbike(bool valueSet) {

@@ -69,6 +69,7 @@ public:
     void RunEffectScoreBooster();
     void HideBackgroundMeter();
     void SetAllowHoverbike(bool valueSet) override;
+    void ShowCoinGain(int amount) override;
 
     // Timer panels.
     void ShowPanel(TypeItems codeItem) override;

@@ -81,6 +81,8 @@ struct RecordingHud : RunHud {
     int recreated = 0;
     void SetAllowHoverbike(bool valueSet) override { hoverbike.push_back(valueSet); }
     void ReCreateButtonItemBuys() override { ++recreated; }
+    std::vector<int> gains;
+    void ShowCoinGain(int amount) override { gains.push_back(amount); }
 };
 
 struct RecordingBonus : BonusLeap {
@@ -163,12 +165,10 @@ struct RecordingGuide : MainPageGuide {
 };
 
 struct RecordingFlyCam : FlyCamLink {
-    int guideCalls = 0;
-    AtJump CheckFlyCamAtJump() override { return AtJump::none; }
-    void RunFlyCamCatch() override {}
+    int guideCalls = 0, templeHeights = 0, drops = 0;
     void CallGuideFlyCam() override { ++guideCalls; }
-    void ReturnRunFlyScene(HeroController&) override {}
-    void DropHero() override {}
+    void ReachTempleHeight() override { ++templeHeights; }
+    void DropHero() override { ++drops; }
 };
 
 struct FixedGround : HeroGround {
