@@ -8,8 +8,10 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Material;
 }
 
+class FigureKit;
 class HeroController;
 
 class HeroFigure : public engine::ComponentOf<HeroFigure> {
@@ -38,6 +40,8 @@ public:
     };
     // The pose of a crash, a stumble or a look aside at clip time u (0 to 1); false for every other clip kind.
     static bool ActionPose(TypeAniRun kind, float u, Pose& pose);
+    // The shadow's look: black, unlit, blended, soft at its rim.
+    static engine::Material* ShadowMaterial(engine::Engine& engine, const FigureKit& kit);
 
 private:
     // Puts the shadow on whatever is below the hero; returns the height of the feet above it.

@@ -51,6 +51,9 @@ void HudController::CallButtonItemBuy(float pointX, float pointY, engine::Handle
     if (engine::GameObject* icon = Modules::GetChildGameObject(*made, "Icon"))
         if (auto* image = icon->GetComponent<engine::Image>(); image && iconButton) image->sprite = iconButton;
     button->ShowNumber(total);
+    // only the head start has a lock; SetAllowHoverbike draws it
+    if (button->codeItem != ButtonItemBuy::kHeadStart)
+        if (engine::GameObject* lock = Modules::GetChildGameObject(*made, "IconLock")) lock->SetActive(false);
     if (auto* press = made->GetComponent<engine::Button>()) {
         engine::Handle<ButtonItemBuy> tapped(button);
         press->onClick = [tapped] {

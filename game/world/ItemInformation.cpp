@@ -48,6 +48,16 @@ void ItemInformation::SetChildrenActive(bool active) {
     }
 }
 
+void ItemInformation::ShowModels(bool show) {
+    engine::GameObject& self = gameObject();
+    for (size_t i = 0; i < self.childCount(); ++i) {
+        engine::GameObject* child = self.GetChild(i);
+        // items inside a group keep their own models
+        if (child->GetComponent<ItemInformation>() || child->activeSelf() == show) continue;
+        child->SetActive(show);
+    }
+}
+
 void ItemInformation::CallStart() {
     const TypeItems kind = typeItem;
     if (Modules::useTakeBag && kind != TypeItems::endBag) return Hide();
@@ -135,6 +145,13 @@ void ItemInformation::TryReveal(const glm::vec3& position) {
 }
 
 void ItemInformation::Update() {
+    // a missed item's models go once it is behind the hero, before they can sweep past the camera's lens, and come
+    // back when its chunk is laid ahead again
+    const bool behind = transform().position().z <= -kModelsBehindHero;
+    if (behind != modelsHiddenBehind_.get()) {
+        modelsHiddenBehind_ = behind;
+        ShowModels(!behind);
+    }
     if (!startNow) return;
     const float dt = engine().time().deltaTime;
     engine::GameObject* model = meshShow.Get();
