@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "game/core/HeroPowerUps.h"
 #include "game/core/PowerUpPanels.h"
 #include "game/core/RewardRoutine.h"
 #include "game/core/RunHud.h"
@@ -169,6 +170,18 @@ struct RecordingFlyCam : FlyCamLink {
     void CallGuideFlyCam() override { ++guideCalls; }
     void ReachTempleHeight() override { ++templeHeights; }
     void DropHero() override { ++drops; }
+};
+
+// The hero's power-ups: what was started and what was ended, by kind.
+struct RecordingPowerUps : HeroPowerUps {
+    std::vector<TypeItems> started, ended;
+    int doubleCoins = 0;
+    void RunFunctionItem(TypeItems item, float, bool) override { started.push_back(item); }
+    void UseDoubleCoin() override { ++doubleCoins; }
+    void RemovePowerItem() override { ended.push_back(TypeItems::sneaker); }
+    void RemoveMagnetItem(bool) override { ended.push_back(TypeItems::magnet); }
+    void RemoveXPointItem() override { ended.push_back(TypeItems::xpoint); }
+    void RemoveDoubleCoinItem(bool) override { ended.push_back(TypeItems::doubleCoin); }
 };
 
 struct FixedGround : HeroGround {
