@@ -179,7 +179,7 @@ public:
     float speedFly = 1.0f;
     float speedFlyCam = 2.0f;
     // Seconds held at the top of the ride before the drop into the temple.
-    float timeFlyCam = 1.5f;
+    float timeFlyCam = 1.0f;
     float runTimeFlyCam = 0.0f;
     bool isFlyCam = false;
     bool mesFlyCam = false;
