@@ -162,7 +162,8 @@ GameObject* BuildTimerPanel(Builder& b, GameObject* templates, const char* name)
 
 void BuildMeter(Builder& b, GameObject* root, HudController& hud) {
     GameObject* frame = b.Widget("FrameScorebooster", root, {1, 0}, {128, 128}, {-10, 150}, {1, 0});
-    b.Picture(frame, kBacking);
+    // darker than the other boxes: it sits low, over the chaser
+    b.Picture(frame, {kBacking.r, kBacking.g, kBacking.b, 0.85f});
     GameObject* meter = b.Widget("BackgroundMeter", frame, {0.5f, 0.5f}, {120, 120}, {0, 0}, {0.5f, 0.5f});
     // child 0 the lit segments, child 1 their glow, child 2 the arrow
     GameObject* lit = b.Widget("Segments", meter, {0, 0}, {120, 16}, {0, 4}, {0, 0});
