@@ -10,6 +10,7 @@
 #include "game/runner/FlyCamLink.h"
 #include "game/runner/MainPageGuide.h"
 #include "game/runner/RunCamera.h"
+#include "game/core/PowerUpPanels.h"
 #include "game/core/RunHud.h"
 
 namespace {
@@ -93,6 +94,11 @@ void HeroController::UseFlyCam(GameObject& flyCam) {
     if (engine::Material* sky = Modules::matBGChangeMap.Get()) sky->SetColor({backdrop.r, backdrop.g, backdrop.b, 0});
     if (GameObject* panel = Modules::panelChangeSky.Get()) panel->SetActive(true);
     Modules::runAffterDownBonus = false;
+    // every timed power-up ends as the hero takes hold; flights never run here, a carrier waits for their end
+    if (auto* panels = Require<PowerUpPanels>())
+        for (TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint, TypeItems::hoverboard,
+                               TypeItems::doubleCoin})
+            panels->RemovePanel(kind, true);
     PlayClip(aniFlyCamPickUp, TypeAniRun::flyCamUp, false, 1.0f);
     if (auto* camera = Require<RunCamera>()) camera->UpdateDeltaPoint({0, 3, 0}, {0, 0, 0});
 }
