@@ -2,6 +2,7 @@
 // and a carrier's way back to the hero.
 #include "game/runner/FlyCamController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -147,10 +148,11 @@ void FlyCamController::StepState(float dt, engine::GameObject& hero) {
                 if (auto* h = hero.GetComponent<HeroController>()) h->HideRemindCatchFlyCam();
             }
             break;
-        case StateFlyCam::goOut:
+        case StateFlyCam::goOut: {
+            const float end = std::max(distanceFlyBack, distanceLeaveView);
             p.z -= speedGoOut * dt;
-            if (p.z <= distanceFlyBack) {
-                p.z = distanceFlyBack;
+            if (p.z <= end) {
+                p.z = end;
                 transform().SetPosition(p);
                 const bool free = !Modules::useTemple && !AnyFlight() && !Modules::useTakeBag;
                 if (comeBack && catchPlayer && free) {
@@ -168,6 +170,7 @@ void FlyCamController::StepState(float dt, engine::GameObject& hero) {
                 return;
             }
             break;
+        }
         case StateFlyCam::comeBack: {
             auto* h = hero.GetComponent<HeroController>();
             const engine::GameObject* bone = h ? h->boneFlyCam.Get() : nullptr;

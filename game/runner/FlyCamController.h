@@ -29,6 +29,9 @@ public:
     float distaceComeBack = -5.0f;
     float distaceHeight = 8.0f;
     float distaceHeightGoOut = 5.0f;
+    // A leave ends here at the latest: the camera sits about ten units behind the hero, and a fly-cam leaving to
+    // distaceBack would sweep through its lens.
+    float distanceLeaveView = -6.0f;
     // Units per second of the states.
     float speedComeIn = 30.0f;
     float speedMove = 10.0f;
