@@ -16,6 +16,7 @@
 #include "game/core/TaskReports.h"
 #include "game/online/GameServer.h"
 #include "game/ui/ButtonItemBuy.h"
+#include "game/ui/RunEffectPanel.h"
 #include "game/ui/SetValueDD.h"
 
 namespace {
@@ -187,7 +188,8 @@ void HudController::ShowCoinGain(int amount) {
     if (auto* rect = made->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
     made->SetActive(true);
     if (auto* value = made->GetComponent<SetValueDD>()) value->SetValue(amount, false);
-    engine().Destroy(made, 1.2f);
+    // a template without its own end goes after the effect's usual time
+    if (!made->GetComponent<RunEffectPanel>()) engine().Destroy(made, 1.1f);
 }
 
 void HudController::SetAllowHoverbike(bool valueSet) {

@@ -19,6 +19,7 @@
 #include "game/ui/HudController.h"
 #include "game/ui/PageMainGame.h"
 #include "game/ui/PanelShowUseItem.h"
+#include "game/ui/RunEffectPanel.h"
 #include "game/ui/SetValueDD.h"
 
 using engine::GameObject;
@@ -197,7 +198,8 @@ GameObject* BuildGainEffect(Builder& b, GameObject* templates) {
     auto* label = b.Label(text, "+0", 48, kGold, engine::TextAlign::Center);
     effect->AddComponent<SetValueDD>()->textValue = engine::Handle<engine::Text>(label);
     b.Animate(effect, "EffectPanel");
-    if (auto* animator = effect->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
+    // each copy opens itself and is gone after its time
+    effect->AddComponent<RunEffectPanel>();
     return effect;
 }
 

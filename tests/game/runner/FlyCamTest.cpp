@@ -79,6 +79,10 @@ TEST(FlyCam, ACatchPays200CoinsWhateverDoubleCoinsSayAndTheFlyCamGoes) {
     ASSERT_GT(t.StepUntil([] { return !Modules::flyCamCatch; }), 0);
     EXPECT_EQ(Modules::coinPlayer, 200);
     EXPECT_FALSE(t.drone->gameObject().activeSelf());
+    ASSERT_NE(Modules::containMesBoom.Get(), nullptr);
+    EXPECT_EQ(Modules::containMesBoom->childCount(), 1u) << "the +200 shows in the middle of the screen";
+    t.Step(80);
+    EXPECT_EQ(Modules::containMesBoom->childCount(), 0u);
     const auto& pulses = t.haptics().played();
     EXPECT_NE(std::find(pulses.begin(), pulses.end(), engine::HapticPattern::success), pulses.end());
 }
@@ -140,8 +144,16 @@ TEST(FlyCam, ItComesInHoversPassesLowAndLeaves) {
     EXPECT_EQ(d.countMoveSlow, 1);
     EXPECT_FALSE(Modules::flyCamGoOut);
     ASSERT_GT(t.StepUntil([&] { return d.stateFlyCam == StateFlyCam::goOut; }, 1200), 0);
-    // a fly-cam that is not a carrier leaves and is gone
-    ASSERT_GT(t.StepUntil([&] { return !d.gameObject().activeSelf(); }, 1200), 0);
+    // a fly-cam that is not a carrier leaves and is gone, before it would reach the camera behind the hero
+    float nearest = d.transform().position().z;
+    ASSERT_GT(t.StepUntil(
+                  [&] {
+                      nearest = std::min(nearest, d.transform().position().z);
+                      return !d.gameObject().activeSelf();
+                  },
+                  1200),
+              0);
+    EXPECT_GE(nearest, d.distanceLeaveView);
     EXPECT_FALSE(d.mesStart);
 }
 
