@@ -10,6 +10,7 @@
 #include "game/runner/FlyCamLink.h"
 #include "game/runner/MainPageGuide.h"
 #include "game/runner/RunCamera.h"
+#include "game/world/HighItemsController.h"
 #include "game/core/PowerUpPanels.h"
 #include "game/core/RunHud.h"
 
@@ -101,6 +102,8 @@ void HeroController::UseFlyCam(GameObject& flyCam) {
             panels->RemovePanel(kind, true);
     PlayClip(aniFlyCamPickUp, TypeAniRun::flyCamUp, false, 1.0f);
     if (auto* camera = Require<RunCamera>()) camera->UpdateDeltaPoint({0, 3, 0}, {0, 0, 0});
+    // the sky items of a flight would hang round the ride
+    if (HighItemsController* sky = HighItemsController::Find()) sky->ResetAllItems();
 }
 
 void HeroController::FlyCam() {

@@ -91,7 +91,12 @@ void ButtonItemBuy::ClickHeadStart() {
         if (auto* powerUps = roles.Require<HeroPowerUps>()) powerUps->UseDoubleCoin();
         Modules::gameGuide = "NO";
         Modules::SaveGameGuide();
-        if (engine::GameObject* guide = Modules::panelGameGuide.Get()) guide->SetActive(false);
+        if (engine::GameObject* guide = Modules::panelGameGuide.Get()) {
+            // the hint that pointed at this button stops
+            if (engine::GameObject* hint = Modules::GetChildGameObject(*guide, "IconItemBuy"))
+                if (auto* animator = hint->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+            guide->SetActive(false);
+        }
         const engine::GameObject* heroObject = Modules::mainCharacter.Get();
         if (auto* hero = heroObject ? heroObject->GetComponent<HeroController>() : nullptr)
             hero->Invoke("RemoveGuide", 1.0f, [hero] { hero->RemoveGuide(); });
