@@ -311,3 +311,29 @@ TEST(RunHudPanels, AnExpiredPanelEndsItsPowerUpAndThePanelsBelowItMoveUp) {
     h.engine->StepFrames(2);
     EXPECT_EQ(h.Children(h.hud().containMesItems), 0u) << "a run that is over takes every panel at once";
 }
+
+TEST(RunHudItems, TheGuidesLastStepWaitsForTheHeadStartTap) {
+    struct Case {
+        int32_t step;
+        int32_t stepAfter;
+        const char* guideAfter;
+        int doubleCoins;
+    };
+    for (const Case c : {Case{6, 7, "NO", 1}, Case{3, 3, "YES", 0}}) {
+        SCOPED_TRACE(c.step);
+        Hud h;
+        Modules::totalHeadStart = 1;
+        Modules::totalScoreBooster = 0;
+        Modules::gameGuide = "YES";
+        Modules::stepGuide = c.step;
+        h.StartRun();
+        h.hud().SetAllowHoverbike(true);
+        ButtonItemBuy* head = h.Button(ButtonItemBuy::kHeadStart);
+        ASSERT_NE(head, nullptr);
+        head->ClickButton();
+        EXPECT_EQ(Modules::stepGuide, c.stepAfter);
+        EXPECT_EQ(Modules::gameGuide, c.guideAfter);
+        EXPECT_EQ(h.powerUps.doubleCoins, c.doubleCoins);
+        EXPECT_EQ(Modules::totalHeadStart, 1) << "the guide's tap spends no head start";
+    }
+}
