@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskReports.h"
 #include "game/world/ContentRules.h"
@@ -49,13 +50,19 @@ void ItemInformation::SetChildrenActive(bool active) {
 }
 
 void ItemInformation::ShowModels(bool show) {
+    // only what is drawn: the models stay active, so pulls and pickups see the item as they did
     engine::GameObject& self = gameObject();
     for (size_t i = 0; i < self.childCount(); ++i) {
         engine::GameObject* child = self.GetChild(i);
         // items inside a group keep their own models
-        if (child->GetComponent<ItemInformation>() || child->activeSelf() == show) continue;
-        child->SetActive(show);
+        if (child->GetComponent<ItemInformation>()) continue;
+        SetDrawn(*child, show);
     }
+}
+
+void ItemInformation::SetDrawn(engine::GameObject& object, bool show) {
+    if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(show);
+    for (size_t i = 0; i < object.childCount(); ++i) SetDrawn(*object.GetChild(i), show);
 }
 
 void ItemInformation::CallStart() {

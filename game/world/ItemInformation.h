@@ -50,7 +50,8 @@ private:
     bool ShowChallengeModel();
     void SetChildrenActive(bool active);
     engine::NotCopied<bool> modelsHiddenBehind_;
-    // Shows or hides the item's own models (children that are not items themselves).
+    // Draws or stops drawing the item's own models (children that are not items themselves).
     void ShowModels(bool show);
+    static void SetDrawn(engine::GameObject& object, bool show);
     void TryReveal(const glm::vec3& position);
 };

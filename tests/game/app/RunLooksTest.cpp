@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/app/MainGameScene.h"
 #include "game/core/Modules.h"
 #include "game/world/ItemInformation.h"
@@ -27,7 +28,11 @@ int ModelsBehindHero(engine::Engine& engine, float behind) {
             if (!item || !object.activeInHierarchy() || object.transform().position().z > -behind) return;
             for (size_t i = 0; i < object.childCount(); ++i) {
                 engine::GameObject* child = object.GetChild(i);
-                if (!child->GetComponent<ItemInformation>() && child->activeInHierarchy()) ++shown;
+                if (child->GetComponent<ItemInformation>() || !child->activeInHierarchy()) continue;
+                ForEachObject(*child, [&](engine::GameObject& part) {
+                    if (const auto* drawn = part.GetComponent<engine::MeshRenderer>(); drawn && drawn->enabled())
+                        ++shown;
+                });
             }
         });
     return shown;
