@@ -18,4 +18,23 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
+// Critically damped smoothing towards target over about smoothTime seconds; velocity carries the state between
+// calls.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = smoothTime < 1e-4f ? 1e-4f : smoothTime;
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float result = target + (change + temp) * decay;
+    // never past the target
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = dt > 0.0f ? (result - target) / dt : 0.0f;
+    }
+    return result;
+}
+
 }  // namespace engine

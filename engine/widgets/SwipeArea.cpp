@@ -21,10 +21,21 @@ bool SwipeArea::Classify(glm::vec2 moved, float limit, SwipeDirection& out) {
 
 void SwipeArea::OnPointerDown(const PointerEvent& e) {
     swiped_ = false;
+    held_ = true;
+    last_ = e;
     if (onPress) onPress(e.position);
+    if (onDown) onDown(e);
+}
+
+void SwipeArea::OnPointerCancel() {
+    if (!held_) return;
+    held_ = false;
+    if (onUp) onUp(last_.get());
 }
 
 void SwipeArea::OnDrag(const PointerEvent& e) {
+    last_ = e;
+    if (onMove) onMove(e);
     if (swiped_) return;
     SwipeDirection d;
     if (!Classify(e.position - e.pressPosition, threshold, d)) return;
@@ -33,6 +44,8 @@ void SwipeArea::OnDrag(const PointerEvent& e) {
 }
 
 void SwipeArea::OnPointerUp(const PointerEvent& e) {
+    held_ = false;
+    if (onUp) onUp(e);
     if (!swiped_) {
         SwipeDirection d;
         // a quick flick may end before any move event passed the threshold

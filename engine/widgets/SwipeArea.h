@@ -23,17 +23,25 @@ public:
     // A press released without a swipe.
     NotCopied<std::function<void(glm::vec2)>> onTap;
     NotCopied<std::function<void(glm::vec2)>> onPress;
+    // The press as it goes, for readers with thresholds of their own: down, every drag step, release.
+    NotCopied<std::function<void(const PointerEvent&)>> onDown;
+    NotCopied<std::function<void(const PointerEvent&)>> onMove;
+    NotCopied<std::function<void(const PointerEvent&)>> onUp;
 
     bool WantsDrag() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
+    // A press taken away (the area hidden) ends like a release where it last was.
+    void OnPointerCancel() override;
 
     // Direction of a movement, by its larger component; false below the threshold.
     static bool Classify(glm::vec2 moved, float threshold, SwipeDirection& out);
 
 private:
     NotCopied<bool> swiped_;
+    NotCopied<bool> held_;
+    NotCopied<PointerEvent> last_;
 };
 
 }  // namespace engine

@@ -18,7 +18,9 @@
 #include "game/online/AdvertStandIn.h"
 #include "game/online/OnlineRoles.h"
 #include "game/runner/BonusSceneExit.h"
+#include "game/runner/CallFlyCam.h"
 #include "game/runner/CameraController.h"
+#include "game/runner/FlyCamModels.h"
 #include "game/runner/ChaserModel.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
@@ -32,6 +34,7 @@
 #include "game/ui/MainPageBuilder.h"
 #include "game/ui/MessageSaveMe.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/RunHudView.h"
 #include "game/ui/RunRoles.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/TerrainController.h"
@@ -94,10 +97,17 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
     cameraObject.AddComponent<EffectRenderScale>();
 
     parts.chaser = ChaserModel::Build(engine, clips, parts.stream);
-    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, parts.stream);
+    // the in-run layer's HUD, with the swipe area the page reads beneath its buttons
+    const RunHudView::Parts hud = RunHudView::Build(engine, mainGame, parts.page, content.Clips().string());
+    parts.hud = hud.hud;
+    parts.run = &RunRoles::Provide(engine, *mainGame, *parts.controller, *parts.camera, *parts.chaser, *parts.hud,
+                                   parts.stream);
     BonusSceneExit::Provide(engine, *mainGame, *parts.controller, parts.stream);
     failed.refused = BonusEffectPanel::Build(engine, content.Clips().string());
     if (!failed.refused.empty()) return failed;
+    // the fly-cams of the run and the temple their carrier flies the hero to
+    CallFlyCam& flyCams = FlyCamModels::Build(engine, *mainGame, parts.stream);
+    engine.roles().Provide<FlyCamLink>(flyCams, &flyCams);
     // the rivals, the week's leader and the weekly reward are fetched at each run start
     if (online) OnlineRoles::Provide(engine, *engine.CreateObject("Online"));
     auto* adverts = mainGame->AddComponent<AdvertStandIn>();
@@ -112,7 +122,7 @@ MainGameScene::Parts MainGameScene::Build(engine::Engine& engine, const ContentP
                              {&parts.page->aniRunCable, "aniRunCable"}})
         *list = clips.Set(set);
     MainPageBuilder::Parts page;
-    failed.refused = MainPageBuilder::Build(engine, content, *mainGame, *parts.page, *parts.run, page);
+    failed.refused = MainPageBuilder::Build(engine, content, *mainGame, *hud.root, *parts.page, *parts.run, page);
     if (!failed.refused.empty()) {
         engine.log().Info("main game: " + failed.refused);
         return failed;

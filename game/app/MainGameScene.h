@@ -15,6 +15,7 @@ class ContentPaths;
 class CreatePoolTerrains;
 class EnemyController;
 class HeroController;
+class HudController;
 class MainGameRun;
 class MessageBuyKeys;
 class MessageSaveMe;
@@ -37,6 +38,7 @@ public:
         AutoPlayer* bot = nullptr;
         MessageSaveMe* saveMe = nullptr;
         MessageBuyKeys* buyKeys = nullptr;
+        HudController* hud = nullptr;
         // Why the content was refused, on one line; the other parts are then empty.
         std::string refused;
     };

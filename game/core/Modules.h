@@ -23,7 +23,7 @@ class AudioClip;
 class Material;
 class Mesh;
 class Random;
-class Sprite;
+class Texture;
 }
 
 // Icon and pickup model of one mission item kind.
@@ -31,7 +31,7 @@ class Sprite;
 struct TerrainSet;
 
 struct ListMissionsClass {
-    engine::Handle<engine::Sprite> icon;
+    engine::Handle<engine::Texture> icon;
     engine::Handle<engine::GameObject> model;
 };
 
@@ -44,7 +44,7 @@ struct ListChallengeClass {
 // A hoverboard's code and its icon.
 struct IconHoverBuy {
     std::string code;
-    engine::Handle<engine::Sprite> icon;
+    engine::Handle<engine::Texture> icon;
 };
 
 // Static only: every subsystem reads and writes these fields directly, on the main thread.
@@ -68,7 +68,7 @@ public:
     using ClipRef = engine::Handle<engine::AudioClip>;
     using MaterialRef = engine::Handle<engine::Material>;
     using MeshRef = engine::Handle<engine::Mesh>;
-    using SpriteRef = engine::Handle<engine::Sprite>;
+    using SpriteRef = engine::Handle<engine::Texture>;
     using TextList = std::vector<std::string>;
     using TerrainPackageRef = std::shared_ptr<const TerrainSet>;
 

@@ -1,4 +1,4 @@
-// Role: the in-run HUD as the runner asks for it: the head-start lock.
+// Role: the in-run HUD as the rest of the run asks for it: the head-start lock and the item buttons made again.
 #pragma once
 
 #include <string_view>
@@ -10,4 +10,8 @@ public:
 
     // The head-start lock: whether the hoverbike may be started now.
     virtual void SetAllowHoverbike(bool valueSet) = 0;
+    // The in-run item buttons made again (a reward or a purchase added head starts or score boosters).
+    virtual void ReCreateButtonItemBuys() = 0;
+    // The coin count shows the run's coins again, with a "+amount" effect in the middle of the screen.
+    virtual void ShowCoinGain(int amount) = 0;
 };

@@ -1,12 +1,18 @@
-// The follow camera's step, its base height and its tilt.
+// The follow camera: start of a run, the follow step with its height damping, the parked shot and the shake.
 #include "game/runner/CameraController.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
+#include "game/core/GameNotices.h"
+#include "game/core/Modules.h"
+#include "game/runner/HeroController.h"
 
 namespace {
 
@@ -15,33 +21,122 @@ constexpr float kHeroMiddle = 1.6f;
 
 }  // namespace
 
-void CameraController::Snap() {
-    const engine::GameObject* t = objectFollow.Get();
-    const glm::vec3 at = t ? t->transform().position() : glm::vec3(0.0f);
-    transform().SetPosition({at.x + offset.x, at.y + offset.y, offset.z});
-    transform().SetEulerAngles(angles);
+void CameraController::Awake() {
+    originTimeFollow = timeFollow;
+    allowFollow = true;
+    engine().events().Subscribe<RunStarted>([this](const RunStarted&) { CallStart(); }, this);
+}
+
+void CameraController::OnEnable() {
+    CancelInvoke();
+    Invoke("CheckDoneAnimation", 0.1f, [this] { CheckDoneAnimation(); });
+}
+
+void CameraController::OnDisable() {
+    CancelInvoke();
+}
+
+void CameraController::CallStart() {
+    CancelInvoke();
+    deltaPoint = glm::vec3(0.0f);
+    deltaAngle = glm::vec3(0.0f);
+    allowFollow = true;
+    transform().SetPosition(originPoint);
+    transform().SetEulerAngles(originAngle);
     shakeOffset_ = glm::vec3(0.0f);
+    shakeLeft_ = 0.0f;
+    timeFollow = originTimeFollow;
+    CheckDoneAnimation();
+}
+
+bool CameraController::IntroDone() const {
+    const auto* animator = GetComponent<engine::Animator>();
+    return !animator || !animator->enabled() || animator->IsInState(kIntroDoneState);
+}
+
+void CameraController::CheckDoneAnimation() {
+    if (!IntroDone()) {
+        Invoke("CheckDoneAnimation", 0.1f, [this] { CheckDoneAnimation(); });
+        return;
+    }
+    StartFollow();
+}
+
+void CameraController::StartFollow() {
+    objectFollow = Modules::mainCharacter;
+    // the intro's animator would keep writing the camera's transform
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
+    deltaPoint = originDeltaPoint = originPoint;
+    deltaAngle = originDeltaAngle = originAngle;
+    mesStartFollow = true;
+}
+
+float CameraController::FollowFactor(float dt, float delay) {
+    // a flight taking off near the ground asks for a delay near 0, below it a negative one
+    return delay > 0.0f ? engine::Clamp01(dt / delay) : 1.0f;
+}
+
+glm::vec3 CameraController::FollowOffset(float heroY) const {
+    glm::vec3 offset = deltaPoint;
+    if (HeroController::FlightInUse() || Modules::statusGame == StatusGame::flyScene) return offset;
+    const engine::GameObject* followed = objectFollow.Get();
+    const auto* hero = followed ? followed->GetComponent<HeroController>() : nullptr;
+    if (hero && hero->hideMeshBonus) return offset;
+    // only under a roof, where the head-start lock is on
+    if (Modules::allowUseHoverbike) return offset;
+    const float base = GetHeightBasicNow();
+    if (heroY < base + heightMaxAllow) offset.y = deltaPoint.y - (heroY - base) / numConver;
+    return offset;
 }
 
 void CameraController::LateUpdate() {
-    const engine::GameObject* t = objectFollow.Get();
-    if (!t || !allowFollow) return;
-    const glm::vec3 at = t->transform().position();
     const float dt = engine().time().deltaTime;
-    const float follow = timeFollow > 0.0f ? engine::Clamp01(dt / timeFollow) : 1.0f;
-    glm::vec3 p = transform().position() - shakeOffset_.get();
-    p.x = engine::Lerp(p.x, at.x + offset.x, follow);
-    p.y = engine::Lerp(p.y, at.y + offset.y, follow);
-    // the hero never moves along the track, so neither does the camera
-    p.z = offset.z;
+    const glm::vec3 shakeBefore = shakeOffset_.get();
     shakeOffset_ = StepShake(dt);
-    transform().SetPosition(p + shakeOffset_.get());
+    const engine::GameObject* followed = objectFollow.Get();
+    if (!mesStartFollow || !followed || !allowFollow) {
+        transform().SetPosition(transform().position() - shakeBefore + shakeOffset_.get());
+        return;
+    }
+    const glm::vec3 at = followed->transform().position();
+    const float t = FollowFactor(dt, timeFollow);
+    const glm::vec3 target = at + FollowOffset(at.y);
+    const glm::vec3 from = transform().position() - shakeBefore;
+    transform().SetPosition(glm::mix(from, target, t) + shakeOffset_.get());
+    const glm::quat aim = engine::Transform::FromEuler(followed->transform().eulerAngles() + deltaAngle);
+    transform().SetRotation(glm::normalize(glm::slerp(transform().rotation(), aim, t)));
     // the hero stays in view: a wall that passes between it and the camera is not drawn
     if (auto* camera = GetComponent<engine::Camera>()) {
         camera->revealFocus = true;
         camera->focusPoint = at + glm::vec3(0.0f, kHeroMiddle, 0.0f);
         camera->focusObject = objectFollow;
     }
+}
+
+void CameraController::ResetDeltaPoint() {
+    deltaPoint = originDeltaPoint;
+    deltaAngle = originDeltaAngle;
+}
+
+void CameraController::UpdateDeltaPoint(const glm::vec3& addPoint, const glm::vec3& addAngle) {
+    deltaPoint += addPoint;
+    deltaAngle += addAngle;
+}
+
+void CameraController::SetPointAngle(const glm::vec3& newPoint, const glm::vec3& newAngle, float timeStay,
+                                     float newTimeFollow) {
+    timeFollow = newTimeFollow;
+    allowFollow = false;
+    transform().SetPosition(newPoint);
+    transform().SetEulerAngles(newAngle);
+    shakeOffset_ = glm::vec3(0.0f);
+    Invoke("StartAllowFollow", timeStay, [this] { StartAllowFollow(); });
+}
+
+void CameraController::SetCameraX(float x) {
+    glm::vec3 p = transform().position();
+    p.x = x;
+    transform().SetPosition(p);
 }
 
 void CameraController::Shake(float seconds, float strength) {

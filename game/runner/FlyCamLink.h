@@ -1,9 +1,9 @@
-// Role: the fly-cam as the hero meets it: caught or missed at a jump, the catch at the top, the guide's fly-cam.
+// Role: the fly-cam's scene side as the hero meets it: the guide's fly-cam, the temple laid beneath the ride, and
+// the sky and fog put back when the hero lands.
 #pragma once
 
 #include <string_view>
 
-class HeroController;
 namespace engine {
 class GameObject;
 }
@@ -13,16 +13,11 @@ public:
     static constexpr std::string_view kRoleName = "fly-cam";
     virtual ~FlyCamLink() = default;
 
-    enum class AtJump { none, caught, missed };
-    // Asked at a jump while a fly-cam is on its way (Modules::flyCamNow).
-    virtual AtJump CheckFlyCamAtJump() = 0;
-    // At the top of a rise timed to catch the fly-cam (Modules::flyCamCatch).
-    virtual void RunFlyCamCatch() = 0;
-    // The guide's last step calls a fly-cam at once.
+    // The guide's fly-cam step calls a fly-cam at once (again, when none is on its way).
     virtual void CallGuideFlyCam() = 0;
-    // The clip chain of the fly-cam ride, while statusGame is flyScene.
-    virtual void ReturnRunFlyScene(HeroController& hero) = 0;
-    // The hero has landed from its ride under the fly-cam: the fly-cam lets go and the sky clears.
+    // The ride under a carrier has reached its height: the planes go, the temple is laid beneath, its music plays.
+    virtual void ReachTempleHeight() = 0;
+    // The hero has landed from its ride under the fly-cam: the sky and the fog clear.
     virtual void DropHero() = 0;
     // A flight or ride power-up starts while a fly-cam is on its way: the fly-cam leaves.
     virtual void HideFlyCam() = 0;

@@ -33,6 +33,7 @@ void HeroController::Update() {
     RunMoveHero();
     RunJumpHero();
     RunBackHero();
+    RunFlyCam();
 
     // a sleeping body reports no contacts
     WakeBodyIfSleeping();
@@ -62,6 +63,8 @@ void HeroController::OnDisable() {
 void HeroController::ReStart(float heightHero) {
     if (onlyShowMenu > 0) return;
     ResetCameraFollowDelay();
+    Modules::flyCamCatch = false;
+    mesFlyCam = isFlyCam = false;
     mesStartMove = mesStartJump = mesStartBack = false;
     doneMoveLeftRight = doneJumpHero = doneBackHero = true;
     ResetDown(false, false);

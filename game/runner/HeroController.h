@@ -13,6 +13,7 @@
 #include "engine/core/NotCopied.h"
 #include "engine/core/RoleRegistry.h"
 #include "engine/physics/PhysicsQuery.h"
+#include "game/core/HeroPowerUps.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskEvent.h"
 #include "game/core/TypeItems.h"
@@ -46,7 +47,8 @@ enum class MoreMove : int32_t { none = 0, left = 1, right = 2, up = 3, down = 4 
 // contacts (their classification, the side bounce, stumbles and crashes), clips and guide.
 // The rest of the game is reached through the engine's roles (sounds, task reports, camera, HUD, gear, rides, ...),
 // each asked for where it is needed, so that a part of the game left unwired is reported, not skipped.
-class HeroController : public engine::ComponentOf<HeroController>, public HeroGround, public PowerUpEnds {
+class HeroController : public engine::ComponentOf<HeroController>, public HeroGround, public PowerUpEnds,
+                       public HeroPowerUps {
 public:
     using ObjectRef = Modules::ObjectRef;
     using GameObject = engine::GameObject;
@@ -198,6 +200,22 @@ public:
     ClipList aniTakeBagFree, aniTakeBagHoverboard, aniTakeBagHoverbike;
     ClipList aniFlyCamCatch, aniFlyCamCatchSkis, aniFlyCamCatchBoat, aniFlyCamMiss, aniFlyCamMissSkis,
         aniFlyCamMissBoat;
+    // The hero's voice when it misses the fly-cam.
+    bool maleHero = true;
+
+    // The fly-cam: the bone it hangs from, the catch window, and the ride up into the temple.
+    ObjectRef boneFlyCam;
+    float distanceHeightFlyCam = 7.0f;
+    float distanceCatchFlyCam = 3.0f;
+    float distanceMissFlyCam = 5.0f;
+    float flyHeight = 100.0f;
+    float speedFly = 1.0f;
+    float speedFlyCam = 2.0f;
+    // Seconds held at the top of the ride before the drop into the temple.
+    float timeFlyCam = 1.0f;
+    float runTimeFlyCam = 0.0f;
+    bool isFlyCam = false;
+    bool mesFlyCam = false;
 
     // Lifecycle and frame order.
     void Awake() override;
@@ -245,6 +263,19 @@ public:
     bool CheckOnTheAir() const;
     bool CheckNearGround(float heightCheck) const;
     float GetGroundNear() const override;
+
+    // Fly-cam (HeroController_FlyCam): 0 nothing, 1 a jump now catches it, 2 a jump now misses it.
+    int CheckCatchFlyCam() const;
+    // At the touch of the fly-cam or the top of a jump timed to catch it: 200 coins and the effects.
+    void CatchFlyCam();
+    // A carrier has reached the hero: it hangs on, every ride ends, the fly scene begins.
+    void UseFlyCam(GameObject& flyCam);
+    // The pick-up clip has ended: the rise starts.
+    void FlyCam();
+    // The rise under the fly-cam, each frame; at its height the temple is laid beneath.
+    void RunFlyCam();
+    // The clip chain of the fly-cam's ride: the pick-up, the sway, the drop.
+    void ReturnRunFlyCam();
 
     // Guide.
     void RemoveGuide();
@@ -322,9 +353,9 @@ public:
 
     // Pickups (HeroController_Items.cpp): the trigger step and one item applied.
     void OnTriggerEnter(engine::Collider& other) override;
-    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy = false);
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy = false) override;
     // Timed power-ups (HeroController_PowerUps.cpp).
-    void UseDoubleCoin();
+    void UseDoubleCoin() override;
     void RemovePowerItem();
     void RemoveMagnetItem(bool setAni = true);
     void RemoveXPointItem();
@@ -465,6 +496,7 @@ private:
     void PlayJumpClip();
     void PlayRollClip();
     void PlayWallRideClip(bool left);
+    void PlayFlyCamClip(bool caught);
 
     // Guide.
     void AdvanceGuide(int fromStep);

@@ -143,7 +143,7 @@ void HeroController::ReturnRunFlyScene() {
             break;
         case TypeAniRun::flyCamUp:
         case TypeAniRun::flyCamDown:
-            if (auto* flyCam = Require<FlyCamLink>()) flyCam->ReturnRunFlyScene(*this);
+            ReturnRunFlyCam();
             break;
         default: break;
     }

@@ -129,6 +129,7 @@ void HeroController::LandFromRide(GameObject& object) {
     } else if (mesAniRunNow == TypeAniRun::flyCamSway) {
         HandleOnTerrain();
         PlayClip(aniFlyCamDrop, TypeAniRun::flyCamDown, false, 1.0f);
+        HideFlyCam();
         if (auto* flyCam = Require<FlyCamLink>()) flyCam->DropHero();
     }
 }

@@ -64,6 +64,8 @@ constexpr float kShakeStrength = 0.35f;
 void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     // one crash per run: once it is over nothing deals a second death or a second offer
     if (Modules::statusGame == StatusGame::stop || Modules::statusGame == StatusGame::over) return;
+    // a jump timed to catch the fly-cam is void once the run is over
+    Modules::flyCamCatch = false;
     TypeFalling kind = Modules::useBoat ? TypeFalling::backScene : typeDie;
     engine::RayHit below;
     if (kind == TypeFalling::policeCatch && CastRay(RayStart(), glm::vec3(0.0f, -1.0f, 0.0f), below) &&

@@ -37,13 +37,13 @@ void HeroController::MoveUp(bool checkMoreMove) {
     JumpHero(false);
 
     // only a fly-cam on its way can be caught or missed
-    FlyCamLink::AtJump atJump = FlyCamLink::AtJump::none;
-    if (Modules::flyCamNow)
-        if (auto* flyCam = Require<FlyCamLink>()) atJump = flyCam->CheckFlyCamAtJump();
-    switch (atJump) {
-        case FlyCamLink::AtJump::caught: Modules::flyCamCatch = true; break;
-        case FlyCamLink::AtJump::missed: break;
-        case FlyCamLink::AtJump::none: PlayJumpClip(); break;
+    switch (CheckCatchFlyCam()) {
+        case 1:
+            Modules::flyCamCatch = true;
+            PlayFlyCamClip(true);
+            break;
+        case 2: PlayFlyCamClip(false); break;
+        default: PlayJumpClip(); break;
     }
     statusHero = StatusHero::jump;
 }
@@ -190,8 +190,7 @@ void HeroController::RunJumpHero() {
 }
 
 void HeroController::SetFallJumpHero() {
-    if (Modules::flyCamCatch)
-        if (auto* flyCam = Require<FlyCamLink>()) flyCam->RunFlyCamCatch();
+    CatchFlyCam();
     if (handleJumpSkisWall != 0) {
         // the wall ride is over: bounce back to the lane unless a bounce already runs
         handleJumpSkisWall = 0;
@@ -290,6 +289,8 @@ void HeroController::HandleOnTerrain() {
     checkFalling = false;
     mesStartJump = false;
     doneJumpHero = true;
+    // a jump that landed without touching the fly-cam has missed it
+    Modules::flyCamCatch = false;
     Modules::speedSneakerJump = 0.0f;
     ResetCameraFollowDelay();
     statusHero = StatusHero::run;

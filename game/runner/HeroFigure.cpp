@@ -1,6 +1,7 @@
 // Builds the hero's figure and poses it from its clip's keyframes, with its shadow on whatever is below.
 #include "game/runner/HeroFigure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TextureBuilder.h"
 #include "game/core/GameLayers.h"
 #include "game/runner/FigureKit.h"
 #include "game/runner/HeroClipEvents.h"
@@ -72,9 +77,9 @@ HeroFigure* HeroFigure::Build(engine::Engine& engine, engine::GameObject& heroOb
     for (engine::GameObject* shoulder : {figure->leftShoulder.Get(), figure->rightShoulder.Get()})
         kit.Block(shoulder, "Hand", skin, {0.0f, -1.05f, 0.0f}, {0.26f, 0.22f, 0.26f});
 
-    // a dark patch on the ground below the hero shows how high a jump goes
-    engine::GameObject* s = kit.Block(&heroObject, "HeroShadow", kit.Colour("Shadow", 0x4a4a52), glm::vec3(0.0f),
-                                      {1.3f, 0.02f, 1.3f});
+    // a soft dark patch on the ground below the hero shows how high a jump goes
+    engine::GameObject* s = kit.Block(&heroObject, "HeroShadow", ShadowMaterial(engine, kit), glm::vec3(0.0f),
+                                      {1.5f, 0.01f, 1.2f});
     figure->shadow = s;
     BuildStars(kit, engine, heroObject, controller);
     // the sneaker steps placed in the clips sound on the hero
@@ -92,6 +97,21 @@ void HeroFigure::Update() {
     pose_.Apply({body, leftHip, rightHip, leftShoulder, rightShoulder});
 }
 
+engine::Material* HeroFigure::ShadowMaterial(engine::Engine& engine, const FigureKit& kit) {
+    engine::Material* shadow = kit.Colour("Shadow", 0x000000);
+    // unlit and blended, faded at its rim: it darkens the road instead of standing on it
+    shadow->SetShader(engine::ShaderKind::Unlit);
+    shadow->SetBlend(engine::BlendMode::Alpha);
+    shadow->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    if (engine::RenderWorld* render = engine::RenderWorld::Find(engine)) {
+        engine::Assets& assets = render->assets();
+        engine::Texture* dot = assets.FindTexture("HeroShadowDot");
+        if (!dot) dot = assets.AddTexture(engine::TextureBuilder::SoftDot("HeroShadowDot", 64));
+        shadow->SetTexture("_MainTex", dot);
+    }
+    return shadow;
+}
+
 float HeroFigure::PlaceShadow() {
     engine::GameObject* s = shadow.Get();
     auto* physics = engine().GetSystem<engine::PhysicsWorld>();
@@ -103,7 +123,12 @@ float HeroFigure::PlaceShadow() {
                                       engine::QueryTriggers::Ignore);
     if (s) {
         s->SetActive(hit.has_value());
-        if (hit) s->transform().SetPosition({p.x, hit->point.y + 0.03f, p.z});
+        if (hit) {
+            s->transform().SetPosition({p.x, hit->point.y + 0.03f, p.z});
+            // smaller the higher the hero is, as a shadow under the sun would look
+            const float size = std::max(0.45f, 1.0f - (p.y - hit->point.y) * 0.06f);
+            s->transform().SetLocalScale({1.5f * size, 0.01f, 1.2f * size});
+        }
     }
     return hit ? p.y - hit->point.y : 40.0f;
 }

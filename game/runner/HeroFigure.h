@@ -8,8 +8,10 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Material;
 }
 
+class FigureKit;
 class HeroController;
 
 class HeroFigure : public engine::ComponentOf<HeroFigure> {
@@ -25,6 +27,9 @@ public:
 
     void Update() override;
     void RemapReferences(const engine::ReferenceMap& map) override;
+
+    // The shadow's look: black, unlit, blended, soft at its rim.
+    static engine::Material* ShadowMaterial(engine::Engine& engine, const FigureKit& kit);
 
 private:
     // Puts the shadow on whatever is below the hero; returns the height of the feet above it.

@@ -46,6 +46,9 @@ const std::pair<const char*, FloatField> kTuning[] = {
     {"timeFallPower", &HeroController::timeFallPower},
     {"timeFallJumper", &HeroController::timeFallJumper},
     {"speedMoveBack", &HeroController::speedMoveBack},
+    {"flyHeight", &HeroController::flyHeight},
+    {"speedFly", &HeroController::speedFly},
+    {"timeFlyCam", &HeroController::timeFlyCam},
 };
 
 const std::pair<const char*, ClipField> kClips[] = {

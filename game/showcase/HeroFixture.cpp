@@ -21,6 +21,7 @@
 #include "game/runner/HeroTemplate.h"
 #include "game/ui/MainGameRun.h"
 #include "game/ui/PageMainGame.h"
+#include "game/ui/RunHudView.h"
 #include "game/ui/RunRoles.h"
 #include "game/world/BarrierInformation.h"
 #include "game/world/Crossroads.h"
@@ -161,7 +162,8 @@ bool HeroFixture::Build(engine::Engine& engine, const std::string& trackFile, co
     auto* follow = runCamera->AddComponent<CameraController>();
     follow->objectFollow = hero;
     chaser = ChaserModel::Build(engine, clips);
-    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, *chaser, nullptr);
+    HudController* hud = RunHudView::Build(engine, mainGame, page, clipsFile).hud;
+    run = &RunRoles::Provide(engine, *mainGame, *controller, *follow, *chaser, *hud, nullptr);
     return true;
 }
 

@@ -38,6 +38,10 @@ void DialogStack::OpenSettings() {
     engine().log().Info("dialogs: the settings dialog is not in this build yet");
 }
 
+void DialogStack::BuyScoreBooster() {
+    engine().log().Info("dialogs: the buy-more box for score boosters is not in this build yet");
+}
+
 void DialogStack::Update() {
     if (!engine().input().GetKeyDown(engine::Key::Escape)) return;
     GameDialog* top = Top();

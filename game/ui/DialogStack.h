@@ -28,6 +28,7 @@ public:
     // The pause and settings dialogs come with their own pages; until then the key only says so in the log.
     void PauseGame() override;
     void OpenSettings() override;
+    void BuyScoreBooster() override;
 
     void Update() override;
 

@@ -11,4 +11,6 @@ public:
     virtual bool AnyDialogShowing() const = 0;
     virtual void PauseGame() = 0;
     virtual void OpenSettings() = 0;
+    // The buy-more dialog of score boosters, from the in-run booster button with none left.
+    virtual void BuyScoreBooster() = 0;
 };

@@ -64,11 +64,11 @@ PanelShowUseItem* HudHelpers::SetPanelShowItem(engine::Engine& engine, TypeItems
         if (auto* panel = container->GetChild(i)->GetComponent<PanelShowUseItem>()) taken.push_back(panel->numberSlot);
     const engine::GameObject* buttons = Modules::containButtonBuy.Get();
     const int32_t slot = ChooseSlot(std::move(taken), buttons && buttons->childCount() > 0);
-    const bool left = slot % 2 == 0;
-    engine::GameObject* panelTemplate = (left ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight).Get();
+    engine::GameObject* panelTemplate = (slot % 2 == 0 ? Modules::panelShowEatItemsLeft : Modules::panelShowEatItemsRight).Get();
     if (!panelTemplate) return nullptr;
     engine::GameObject* made = engine.Instantiate(*panelTemplate, container);
-    Place(*made, {left ? kLeftColumnX : kRightColumnX, static_cast<float>(slot / 2) * kRowHeight, 0});
+    const glm::vec2 place = SlotPosition(slot);
+    Place(*made, {place.x, place.y + kDropHeight, 0});
     made->SetActive(true);
     auto* panel = made->GetComponent<PanelShowUseItem>();
     if (!panel) panel = made->AddComponent<PanelShowUseItem>();
@@ -77,6 +77,10 @@ PanelShowUseItem* HudHelpers::SetPanelShowItem(engine::Engine& engine, TypeItems
     panel->timeUseItem = Modules::GetTimeItemUse(codeItem);
     ShowContent(*made, codeItem, icon);
     return panel;
+}
+
+glm::vec2 HudHelpers::SlotPosition(int32_t slot) {
+    return {slot % 2 == 0 ? kLeftColumnX : kRightColumnX, -static_cast<float>(slot / 2) * kRowHeight};
 }
 
 int32_t HudHelpers::ChooseSlot(std::vector<int32_t> taken, bool itemButtons) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Handle.h"
@@ -22,10 +23,13 @@ class HudHelpers {
 public:
     HudHelpers() = delete;
 
-    // Where the two panel columns sit and how far apart their rows are, in reference units.
-    static constexpr float kLeftColumnX = -490;
-    static constexpr float kRightColumnX = 250;
-    static constexpr float kRowHeight = 60;
+    // Where the two panel columns sit inside the panel container (from its top-left corner) and how far apart
+    // their rows are, in reference units: the columns keep to the screen's sides, clear of the track's middle.
+    static constexpr float kLeftColumnX = 8;
+    static constexpr float kRightColumnX = 322;
+    static constexpr float kRowHeight = 56;
+    // How far above its place a new panel starts before it drops in.
+    static constexpr float kDropHeight = 40;
 
     // A copy of Modules::panelEffectAddPoint under parent, placed at location there and unrotated; its
     // "TextXPoint" shows "+" and the amount, and the copy is gone timeDestroy seconds later. Null without the
@@ -38,6 +42,8 @@ public:
                                               engine::Handle<engine::Texture> icon);
     // The slot a new timer panel takes: with item buttons on screen only the right column (odd slots) is used.
     static int32_t ChooseSlot(std::vector<int32_t> taken, bool itemButtons);
+    // The place of a slot's panel in its column: row slot / 2 counted down from the top.
+    static glm::vec2 SlotPosition(int32_t slot);
     // The wheel-spin button's ButtonStatus: the enabled look while a spin is owned, else the disabled one.
     static void SetStatusButWheelSpin(engine::GameObject& objButton);
 

@@ -50,7 +50,8 @@ struct Bound {
 }  // namespace
 
 std::string MainPageBuilder::Build(engine::Engine& engine, const ContentPaths& content, engine::GameObject& mainRoot,
-                                   PageMainGame& page, MainGameRun& run, Parts& out) {
+                                   engine::GameObject& playLayer, PageMainGame& page, MainGameRun& run,
+                                   Parts& out) {
     std::string error;
     if (!GameTexts::LoadFile(content.PageTexts(), error)) return error;
     engine::AnimatorLibrary animators;
@@ -79,7 +80,9 @@ std::string MainPageBuilder::Build(engine::Engine& engine, const ContentPaths& c
     const UiLayout::Context onPage{engine, *pageCanvas, animators, handlers};
     const UiLayout::Context onDialogs{engine, *dialogCanvas, animators, handlers};
     engine::GameObject* menu = UiLayout::Build(onPage, content.Layout("main_menu"), nullptr, error);
-    engine::GameObject* play = menu ? UiLayout::Build(onPage, content.Layout("run_layer"), nullptr, error) : nullptr;
+    engine::GameObject* play = menu ? &playLayer : nullptr;
+    // the HUD shows in a run only
+    playLayer.SetActive(false);
     engine::GameObject* saveMe =
         play ? UiLayout::Build(onDialogs, content.Layout("dialog_save_me"), nullptr, error) : nullptr;
     engine::GameObject* buyKeys =

@@ -24,8 +24,9 @@ public:
         MessageBuyKeys* buyKeys = nullptr;
     };
 
-    // Builds on mainRoot for the page and the run it starts; returns why a layout or the text table was refused
-    // (one line naming the file and the fix), or nothing.
+    // Builds on mainRoot for the page and the run it starts, with playLayer (the run's HUD) as the in-run layer the
+    // page shows in a run; returns why a layout or the text table was refused (one line naming the file and the
+    // fix), or nothing.
     static std::string Build(engine::Engine& engine, const ContentPaths& content, engine::GameObject& mainRoot,
-                             PageMainGame& page, MainGameRun& run, Parts& out);
+                             engine::GameObject& playLayer, PageMainGame& page, MainGameRun& run, Parts& out);
 };

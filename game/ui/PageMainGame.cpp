@@ -92,7 +92,7 @@ void PageMainGame::ResetGame() {
         if (TerrainController* s = r->stream.Get()) s->ResetTerrain();
     }
     CreateCharacters();
-    if (CameraController* c = camera.Get()) c->Snap();
+    if (CameraController* c = camera.Get()) c->CallStart();
     UpdateMyInfo();
     CheckTapNow();
     if (auto* adverts = engine().roles().Find<AdvertService>()) adverts->RequestAdverts();

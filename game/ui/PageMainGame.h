@@ -1,6 +1,7 @@
 // The main page: the menu (the hero on the track before the chaser, counters, the player card, tap to play), the
 // intro move into a run and the play state, the return to the menu, the week's best posted at a run's end, and
-// the input reading that turns keys, swipes and double taps into the hero's moves (PageMainGame_Input.cpp).
+// the input reading that turns keys, and swipes and double taps on the page's swipe area, into the hero's moves
+// (PageMainGame_Input.cpp).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,12 @@
 #include "engine/core/Handle.h"
 #include "game/core/FloatPair.h"
 #include "game/core/Modules.h"
+
+namespace engine {
+class Canvas;
+class SwipeArea;
+struct PointerEvent;
+}
 
 namespace engine {
 class Animator;
@@ -134,7 +141,11 @@ public:
     void UpdateValueSensitivity();
     void UseHoverboard();
 
-    // The full-screen swipe area's pointer calls.
+    // Reads presses from this swipe area under the page's buttons, so that a tap on a button is never a swipe nor
+    // half of a double tap; positions are turned into the canvas's screen pixels.
+    void ListenTo(engine::SwipeArea& area, engine::Canvas& canvas);
+
+    // The swipe area's pointer calls, in screen pixels.
     void InputButtonDown(glm::vec2 position);
     void InputButtonStay(glm::vec2 position);
     void InputButtonUp();
@@ -148,7 +159,10 @@ public:
 private:
     HeroController* Hero() const;
     void ReadKeys();
-    void ReadPointer();
+    void PointerDown(const engine::PointerEvent& event);
+    void PointerMove(const engine::PointerEvent& event);
+    void PointerUp(const engine::PointerEvent& event);
+    glm::vec2 ToPixels(glm::vec2 canvasPosition) const;
     void Swipe(SwipeWay way);
     // The per-frame steps of the page after the input: intro move, hoverboard warning, idle jump, reward.
     void UpdatePage();
@@ -162,5 +176,6 @@ private:
     void PlayHeroClip(const std::string& clip, bool loop, float speed);
     void PlayMenuRunClip();
 
+    engine::Handle<engine::Canvas> canvas_;
     int activePointer_ = -1;
 };

@@ -1,10 +1,13 @@
-// Input reading of the main page: keys, swipes with thresholds scaled to the screen, and the double tap.
+// Input reading of the main page: keys, swipes on the swipe area with thresholds scaled to the screen, and the
+// double tap.
 #include "game/ui/PageMainGame.h"
 
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/MathUtil.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/SwipeArea.h"
 #include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
 #include "game/runner/HeroController.h"
@@ -61,18 +64,41 @@ HeroController* PageMainGame::Hero() const {
 }
 
 void PageMainGame::Update() {
-    // while time stands still (a dialog is open) only a release is read, so no press is left hanging
-    if (engine().time().timeScale == 0.0f) {
-        for (const engine::InputEvent& event : engine().input().pointerEvents())
-            if (event.type == engine::InputEvent::Type::PointerUp && event.pointerId == activePointer_) {
-                InputButtonUp();
-                activePointer_ = -1;
-            }
-        return;
-    }
+    // while time stands still (a dialog is open) keys are not read; the swipe area still ends a press
+    if (engine().time().timeScale == 0.0f) return;
     ReadKeys();
-    ReadPointer();
     UpdatePage();
+}
+
+void PageMainGame::ListenTo(engine::SwipeArea& area, engine::Canvas& canvas) {
+    canvas_ = &canvas;
+    area.onDown = [this](const engine::PointerEvent& e) { PointerDown(e); };
+    area.onMove = [this](const engine::PointerEvent& e) { PointerMove(e); };
+    area.onUp = [this](const engine::PointerEvent& e) { PointerUp(e); };
+}
+
+glm::vec2 PageMainGame::ToPixels(glm::vec2 canvasPosition) const {
+    const engine::Canvas* canvas = canvas_.Get();
+    return canvas ? canvasPosition * canvas->scale() : canvasPosition;
+}
+
+void PageMainGame::PointerDown(const engine::PointerEvent& event) {
+    // presses while time stands still are the dialog's; one press at a time
+    if (engine().time().timeScale == 0.0f || activePointer_ >= 0) return;
+    activePointer_ = event.pointerId;
+    InputButtonDown(ToPixels(event.position));
+}
+
+void PageMainGame::PointerMove(const engine::PointerEvent& event) {
+    if (event.pointerId != activePointer_ || engine().time().timeScale == 0.0f) return;
+    InputButtonStay(ToPixels(event.position));
+}
+
+void PageMainGame::PointerUp(const engine::PointerEvent& event) {
+    if (event.pointerId != activePointer_) return;
+    if (engine().time().timeScale != 0.0f) InputButtonStay(ToPixels(event.position));
+    InputButtonUp();
+    activePointer_ = -1;
 }
 
 void PageMainGame::ReadKeys() {
@@ -97,32 +123,6 @@ void PageMainGame::ReadKeys() {
     } else if (input.GetKeyDown(Key::Space)) {
         UseHoverboard();
     }
-}
-
-void PageMainGame::ReadPointer() {
-    using Type = engine::InputEvent::Type;
-    const engine::Input& input = engine().input();
-    bool moved = false;
-    for (const engine::InputEvent& event : input.pointerEvents()) {
-        if (event.type == Type::PointerDown) {
-            // one press at a time; the same pointer going down again means its release was lost
-            if (activePointer_ >= 0 && event.pointerId != activePointer_) continue;
-            if (activePointer_ >= 0) InputButtonUp();
-            activePointer_ = event.pointerId;
-            InputButtonDown(event.position);
-            moved = true;
-        } else if (event.pointerId != activePointer_) {
-            continue;
-        } else if (event.type == Type::PointerMove) {
-            InputButtonStay(event.position);
-            moved = true;
-        } else if (event.type == Type::PointerUp) {
-            InputButtonStay(event.position);
-            InputButtonUp();
-            activePointer_ = -1;
-        }
-    }
-    if (!moved && activePointer_ >= 0 && input.pointerHeld()) InputButtonStay(input.pointerPosition());
 }
 
 void PageMainGame::InputButtonDown(glm::vec2 position) {

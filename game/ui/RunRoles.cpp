@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/core/CoreRoles.h"
+#include "game/core/HeroPowerUps.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
@@ -12,16 +13,19 @@
 #include "game/world/TerrainController.h"
 
 MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holder, HeroController& hero,
-                               CameraController& camera, EnemyController& chaser, TerrainController* stream) {
+                               CameraController& camera, EnemyController& chaser, HudController& hud,
+                               TerrainController* stream) {
     CoreRoles::Provide(engine, holder);
     engine::RoleRegistry& roles = engine.roles();
     auto* gear = holder.AddComponent<StandardGear>();
     roles.Provide<HeroGear>(*gear, gear);
-    auto* hud = holder.AddComponent<HudController>();
-    roles.Provide<RunHud>(*hud, hud);
+    roles.Provide<RunHud>(hud, &hud);
+    roles.Provide<PowerUpPanels>(hud, &hud);
+    roles.Provide<RunScoring>(hud, &hud);
     roles.Provide<RunCamera>(camera, &camera);
     roles.Provide<HeroGround>(hero, &hero);
     roles.Provide<PowerUpEnds>(hero, &hero);
+    roles.Provide<HeroPowerUps>(hero, &hero);
     roles.Provide<RunChaser>(chaser, &chaser);
     auto* run = holder.AddComponent<MainGameRun>();
     run->hero = &hero;

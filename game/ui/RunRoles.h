@@ -11,6 +11,7 @@ class GameObject;
 class CameraController;
 class EnemyController;
 class HeroController;
+class HudController;
 class MainGameRun;
 class TerrainController;
 
@@ -18,8 +19,10 @@ class RunRoles {
 public:
     RunRoles() = delete;
 
-    // Adds the role components to holder and provides them, with the hero, the camera and the chaser, to the
-    // engine's roles; returns the run, which restarts the chaser and resets stream (when there is one) at each start.
+    // Adds the role components to holder and provides them, with the hero, the camera, the chaser and the HUD
+    // (its timer panels too), to the engine's roles; returns the run, which restarts the chaser and resets stream
+    // (when there is one) at each start.
     static MainGameRun& Provide(engine::Engine& engine, engine::GameObject& holder, HeroController& hero,
-                                CameraController& camera, EnemyController& chaser, TerrainController* stream);
+                                CameraController& camera, EnemyController& chaser, HudController& hud,
+                                TerrainController* stream);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskReports.h"
 #include "game/world/ContentRules.h"
@@ -46,6 +47,22 @@ void ItemInformation::SetChildrenActive(bool active) {
         if (meshShow == child) continue;
         child->SetActive(active);
     }
+}
+
+void ItemInformation::ShowModels(bool show) {
+    // only what is drawn: the models stay active, so pulls and pickups see the item as they did
+    engine::GameObject& self = gameObject();
+    for (size_t i = 0; i < self.childCount(); ++i) {
+        engine::GameObject* child = self.GetChild(i);
+        // items inside a group keep their own models
+        if (child->GetComponent<ItemInformation>()) continue;
+        SetDrawn(*child, show);
+    }
+}
+
+void ItemInformation::SetDrawn(engine::GameObject& object, bool show) {
+    if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) renderer->SetEnabled(show);
+    for (size_t i = 0; i < object.childCount(); ++i) SetDrawn(*object.GetChild(i), show);
 }
 
 void ItemInformation::CallStart() {
@@ -135,6 +152,13 @@ void ItemInformation::TryReveal(const glm::vec3& position) {
 }
 
 void ItemInformation::Update() {
+    // a missed item's models go once it is behind the hero, before they can sweep past the camera's lens, and come
+    // back when its chunk is laid ahead again
+    const bool behind = transform().position().z <= -kModelsBehindHero;
+    if (behind != modelsHiddenBehind_.get()) {
+        modelsHiddenBehind_ = behind;
+        ShowModels(!behind);
+    }
     if (!startNow) return;
     const float dt = engine().time().deltaTime;
     engine::GameObject* model = meshShow.Get();

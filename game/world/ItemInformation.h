@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/FieldTable.h"
 #include "game/core/TypeItems.h"
 #include "game/world/WorldRefs.h"
@@ -13,6 +14,10 @@
 class ItemInformation : public engine::ComponentOf<ItemInformation> {
 public:
     static const engine::FieldTable<ItemInformation>& Fields();
+
+    // How far behind the hero a missed item's models are hidden: the camera sits about ten units back, and a model
+    // nearer than that would fill the lower screen.
+    static constexpr float kModelsBehindHero = 1.0f;
 
     TypeItems typeItem = TypeItems::coin;
     int32_t percentShow = 100;
@@ -44,5 +49,9 @@ private:
     bool ShowMissionModel();
     bool ShowChallengeModel();
     void SetChildrenActive(bool active);
+    engine::NotCopied<bool> modelsHiddenBehind_;
+    // Draws or stops drawing the item's own models (children that are not items themselves).
+    void ShowModels(bool show);
+    static void SetDrawn(engine::GameObject& object, bool show);
     void TryReveal(const glm::vec3& position);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
+#include "game/core/HeroPowerUps.h"
 #include "game/core/PowerUpPanels.h"
 #include "game/core/RewardRoutine.h"
 #include "game/core/DeliveryBag.h"
@@ -23,6 +24,7 @@
 #include "game/runner/HeroGear.h"
 #include "game/runner/HoverboardRide.h"
 #include "game/runner/MainPageGuide.h"
+#include "game/runner/PowerUpEnds.h"
 #include "game/runner/RideEffects.h"
 #include "game/world/HeroGround.h"
 
@@ -81,7 +83,11 @@ struct RecordingCardHandOff : ScratchCardHandOff {
 
 struct RecordingHud : RunHud {
     std::vector<bool> hoverbike;
+    int recreated = 0;
     void SetAllowHoverbike(bool valueSet) override { hoverbike.push_back(valueSet); }
+    void ReCreateButtonItemBuys() override { ++recreated; }
+    std::vector<int> gains;
+    void ShowCoinGain(int amount) override { gains.push_back(amount); }
 };
 
 struct RecordingBonus : BonusLeap {
@@ -195,15 +201,22 @@ struct RecordingGuide : MainPageGuide {
 };
 
 struct RecordingFlyCam : FlyCamLink {
-    int guideCalls = 0;
-    AtJump CheckFlyCamAtJump() override { return AtJump::none; }
-    void RunFlyCamCatch() override {}
+    int guideCalls = 0, templeHeights = 0, drops = 0;
     void CallGuideFlyCam() override { ++guideCalls; }
-    void ReturnRunFlyScene(HeroController&) override {}
-    void DropHero() override {}
     int hidden = 0, caught = 0;
     void HideFlyCam() override { ++hidden; }
     void CatchFlyCam(engine::GameObject&) override { ++caught; }
+    void ReachTempleHeight() override { ++templeHeights; }
+    void DropHero() override { ++drops; }
+};
+
+// The hero's power-ups: what the HUD started and what a timer panel ended, by kind.
+struct RecordingPowerUps : HeroPowerUps, PowerUpEnds {
+    std::vector<TypeItems> started, ended;
+    int doubleCoins = 0;
+    void RunFunctionItem(TypeItems item, float, bool) override { started.push_back(item); }
+    void UseDoubleCoin() override { ++doubleCoins; }
+    void EndTimedPowerUp(TypeItems item) override { ended.push_back(item); }
 };
 
 struct FixedGround : HeroGround {

@@ -353,8 +353,10 @@ TEST(MainPageScene, AFirstGameShowsTheGuideAndNotTheMission) {
         ASSERT_TRUE(scene.StepUntil([] { return Modules::statusGame == StatusGame::play; }, 300));
         EXPECT_EQ(guidePanel->activeSelf(), first) << guide;
         EXPECT_EQ(missions->activeSelf(), !first) << guide;
-        EXPECT_EQ(Modules::allowUseHoverbike, !first) << guide;
         EXPECT_EQ(Modules::GetDistanceEnemy(), first ? 2 : 1) << guide;
+        // the head start unlocks once the hero has reported open sky, except in the guide
+        scene.engine->StepFrames(60);
+        EXPECT_EQ(Modules::allowUseHoverbike, !first) << guide;
         if (first) EXPECT_EQ(guidePanel->FindDescendant("TextGuide")->GetComponent<engine::Text>()->text, "Swipe left");
     }
 }

@@ -57,10 +57,10 @@ TEST(TimerPanels, ANewPanelTakesTheFirstFreeSlotOfItsColumnsAndARunningOneIsRest
     };
     const Case cases[] = {
         {"without item buttons", false, {TypeItems::magnet, TypeItems::sneaker, TypeItems::xpoint}, {0, 1, 2},
-         {{-490, 0}, {250, 0}, {-490, 60}}},
+         {{8, 0}, {322, 0}, {8, -56}}},
         {"with item buttons only the right column", true, {TypeItems::magnet, TypeItems::sneaker}, {1, 3},
-         {{250, 0}, {250, 60}}},
-        {"the same power-up again", false, {TypeItems::magnet, TypeItems::magnet}, {0, 0}, {{-490, 0}, {-490, 0}}},
+         {{322, 0}, {322, -56}}},
+        {"the same power-up again", false, {TypeItems::magnet, TypeItems::magnet}, {0, 0}, {{8, 0}, {8, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,7 +73,10 @@ TEST(TimerPanels, ANewPanelTakesTheFirstFreeSlotOfItsColumnsAndARunningOneIsRest
             EXPECT_EQ(panel->numberSlot, c.slots[i]);
             EXPECT_EQ(panel->codeItemNow, c.kinds[i]);
             EXPECT_EQ(panel->timeUseItem, Modules::GetTimeItemUse(c.kinds[i]));
-            EXPECT_EQ(s.scene.Rect(&panel->gameObject())->anchoredPosition, c.positions[i]);
+            EXPECT_EQ(HudHelpers::SlotPosition(panel->numberSlot), c.positions[i]);
+            // a new panel starts above its place and drops in
+            EXPECT_EQ(s.scene.Rect(&panel->gameObject())->anchoredPosition,
+                      c.positions[i] + glm::vec2(0, HudHelpers::kDropHeight));
             if (std::find(made.begin(), made.end(), panel) == made.end()) made.push_back(panel);
         }
         EXPECT_EQ(s.container->childCount(), made.size());

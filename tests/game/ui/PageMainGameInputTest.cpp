@@ -59,7 +59,7 @@ namespace {
 
 // The hoverboard and the dialogs the page reaches from its keys.
 struct PageRoles : HoverboardRide, GameDialogs {
-    int hoverboards = 0, pauses = 0, settings = 0;
+    int hoverboards = 0, pauses = 0, settings = 0, boosterOffers = 0;
     bool dialog = false;
     void UseHoverboard() override { ++hoverboards; }
     void RemoveSkisItem(bool, bool) override {}
@@ -67,6 +67,7 @@ struct PageRoles : HoverboardRide, GameDialogs {
     bool AnyDialogShowing() const override { return dialog; }
     void PauseGame() override { ++pauses; }
     void OpenSettings() override { ++settings; }
+    void BuyScoreBooster() override { ++boosterOffers; }
 };
 
 struct InputTrack : HeroTrack {
