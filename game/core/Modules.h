@@ -166,6 +166,10 @@ public:
     static void ResetGame();
     // The keys a revival costs now: 2 to the power of the revivals of this run.
     static int RevivalPrice();
+    // Grants valueBonus of reward kind indexBonus (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score boosters,
+    // 5 wheel spins, 6 scratch cards) within its cap, saved at once; returns the amount granted (coins rounded to
+    // hundreds), 0 for an unknown kind.
+    static int GrantReward(int indexBonus, int valueBonus);
     // The record's side of a revival: play again, power-ups off, the chaser far, one revival more.
     static void RebornGame();
     // Raises speedGame to the floor of the boosters used; never lowers it.

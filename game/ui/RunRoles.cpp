@@ -10,6 +10,7 @@
 #include "game/runner/StandardGear.h"
 #include "game/ui/HudController.h"
 #include "game/ui/MainGameRun.h"
+#include "game/ui/RewardPayer.h"
 #include "game/world/TerrainController.h"
 
 MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holder, HeroController& hero,
@@ -22,6 +23,8 @@ MainGameRun& RunRoles::Provide(engine::Engine& engine, engine::GameObject& holde
     roles.Provide<RunHud>(hud, &hud);
     roles.Provide<PowerUpPanels>(hud, &hud);
     roles.Provide<RunScoring>(hud, &hud);
+    auto* rewards = holder.AddComponent<RewardPayer>();
+    roles.Provide<RewardRoutine>(*rewards, rewards);
     roles.Provide<RunCamera>(camera, &camera);
     roles.Provide<HeroGround>(hero, &hero);
     roles.Provide<PowerUpEnds>(hero, &hero);

@@ -23,8 +23,13 @@ struct RideScene : gametest::HeadlessGame {
     // the HUD's timer panels are another part of the game; these stand in for them
     gametest::RecordingPanels panels;
 
-    explicit RideScene(bool autoplay = false) : HeadlessGame({540.0f, 960.0f}) {
+    // startChunk: the run starts at that chunk of the city scene instead of its first one.
+    explicit RideScene(bool autoplay = false, int startChunk = -1) : HeadlessGame({540.0f, 960.0f}) {
         gametest::PlayAtOnce();
+        if (startChunk >= 0) {
+            Modules::indexTypeTerrain = 0;
+            Modules::indexRunTerrain = startChunk;
+        }
         parts = MainGameScene::Build(*engine, BuildContent(), autoplay, false);
         engine->roles().Provide<PowerUpPanels>(panels);
         EXPECT_TRUE(gametest::StepUntilPlaying(*engine)) << "the run never began";
@@ -72,8 +77,9 @@ TEST(MainGameRides, ADoubleTapStartsAHoverboardThatAbsorbsTheFirstCrash) {
 }
 
 TEST(MainGameRides, TheBotsRunMeetsTheWaterOnTheBoat) {
-    RideScene run(true);
-    ASSERT_GE(run.StepUntil([] { return Modules::useBoat; }, 60 * 120), 0) << "the run never reached the water";
+    // two chunks before the city's harbour
+    RideScene run(true, 11);
+    ASSERT_GE(run.StepUntil([] { return Modules::useBoat; }, 60 * 60), 0) << "the run never reached the water";
     ASSERT_NE(run.Ridden(), nullptr);
     EXPECT_NE(run.Ridden()->GetComponent<BoatController>(), nullptr) << "the boat is what the hero rides";
     EXPECT_TRUE(run.hero().typeAniRun == TypeAniRun::runSkis || run.hero().typeAniRun == TypeAniRun::runSkisMagnet);

@@ -55,9 +55,9 @@ TEST(ProgramReplay, ABotRunReplaysToTheSameSummaryAndOtherContentIsRefused) {
     const fs::path tape = tmp / "bot.tape";
     const std::string data = "--data-dir '" + (tmp / "data").string() + "'";
     const Outcome recorded =
-        Play(tmp, "--autoplay --offline --seconds 40 --seed 3 " + data + " --record '" + tape.string() + "'");
+        Play(tmp, "--autoplay --offline --seconds 60 --seed 3 " + data + " --record '" + tape.string() + "'");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.errors;
-    ASSERT_EQ(recorded.lastLine.rfind("summary: frames=2400 ", 0), 0u) << recorded.lastLine;
+    ASSERT_EQ(recorded.lastLine.rfind("summary: frames=3600 ", 0), 0u) << recorded.lastLine;
     const std::string savesAfterRecording = Read(tmp / "data" / "settings.db");
 
     const Outcome replayed = Play(tmp, "--replay '" + tape.string() + "'");

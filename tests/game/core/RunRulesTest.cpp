@@ -164,3 +164,29 @@ TEST_F(RunRulesTest, ANegativeChunkIndexLeavesTheSavedResumePointAlone) {
     EXPECT_FLOAT_EQ(Modules::pointRunTerrain, -12.5f);
     EXPECT_EQ(Modules::listCodeTerrain, "a;b");
 }
+
+TEST_F(RunRulesTest, TheRewardRoutineGrantsEachKindWithinItsCapAndKeepsItAcrossARestart) {
+    // coins: at least 100, then to the nearest hundred with halves to the even hundred
+    const std::pair<int, int> coins[] = {{40, 100}, {150, 200}, {250, 200}, {1234, 1200}, {-500, 100}};
+    for (auto [amount, granted] : coins) {
+        Modules::totalCoin = 0;
+        EXPECT_EQ(Modules::GrantReward(0, amount), granted) << amount;
+        EXPECT_EQ(Modules::totalCoin, granted) << amount;
+    }
+    Modules::totalKey = 1;
+    Modules::totalSkis = Modules::maxHoverboard - 1;
+    Modules::totalHeadStart = 9;
+    Modules::totalWheelSpin = 0;
+    EXPECT_EQ(Modules::GrantReward(1, 3), 3);
+    Modules::GrantReward(2, 5);
+    Modules::GrantReward(3, 5);
+    Modules::GrantReward(5, 2);
+    EXPECT_EQ(Modules::GrantReward(9, 5), 0) << "an unknown kind pays nothing";
+    EXPECT_EQ(Modules::GrantReward(1, -4), 0) << "a negative amount is no charge";
+    Restart();
+    EXPECT_EQ(Modules::totalCoin, 100);
+    EXPECT_EQ(Modules::totalKey, 4);
+    EXPECT_EQ(Modules::totalSkis, Modules::maxHoverboard);
+    EXPECT_EQ(Modules::totalHeadStart, Modules::maxHeadstart);
+    EXPECT_EQ(Modules::totalWheelSpin, 2);
+}
