@@ -274,6 +274,8 @@ public:
     void FlyCam();
     // The rise under the fly-cam, each frame; at its height the temple is laid beneath.
     void RunFlyCam();
+    // The gate's camera dip ends: the camera's offsets return.
+    void SetBackObjectFollow();
     // The clip chain of the fly-cam's ride: the pick-up, the sway, the drop.
     void ReturnRunFlyCam();
 

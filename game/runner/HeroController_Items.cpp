@@ -22,6 +22,7 @@
 #include "game/runner/JetpackController.h"
 #include "game/runner/MoveToMagnet.h"
 #include "game/runner/RideEffects.h"
+#include "game/runner/RunCamera.h"
 #include "game/world/HighItemsController.h"
 #include "game/world/ItemInformation.h"
 #include "game/world/OpenChestTemple.h"
@@ -84,7 +85,13 @@ void HeroController::OnTriggerEnter(engine::Collider& other) {
             indexChallenge = item->indexText;
             break;
         case TypeItems::nextGate:
-            // the gate view of the camera is not part of this game's camera; the gate only passes
+            if (item->pointFllow && !usingNextGate) {
+                // the camera dips and looks up through the gate, then comes back
+                usingNextGate = true;
+                if (auto* camera = Require<RunCamera>()) camera->UpdateDeltaPoint({0.0f, -5.0f, -3.0f}, {-30.0f, 0.0f, 0.0f});
+                Invoke("SetBackObjectFollow", 0.75f, [this] { SetBackObjectFollow(); });
+                return;
+            }
             RunFunctionItem(TypeItems::nextGate, at.x);
             return;
         case TypeItems::startTunner:
@@ -295,6 +302,11 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         case TypeItems::secretBox: ApplySecretBox(); break;
         default: break;
     }
+}
+
+void HeroController::SetBackObjectFollow() {
+    if (auto* camera = Require<RunCamera>()) camera->ResetDeltaPoint();
+    usingNextGate = false;
 }
 
 void HeroController::HideFlyCam() {

@@ -15,6 +15,7 @@
 #include "game/runner/CheckUsingDouble.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/MoveToMagnet.h"
+#include "game/runner/CameraController.h"
 #include "game/runner/PowerUpEnds.h"
 #include "game/world/CreatePoolTerrains.h"
 #include "game/world/HighItemsController.h"
@@ -483,4 +484,18 @@ TEST(Pickups, TheBotCollectsCoinsOnTheShippedTrack) {
     scene.engine->StepFrames(20 * 60);
     EXPECT_GT(Modules::coinPlayer, 0);
     EXPECT_GT(scene.Reported(TaskEvent::coinCollected), 0.0f);
+}
+
+TEST(Pickups, AGateWithAViewDipsTheCameraForThreeQuartersOfASecond) {
+    PickupScene scene;
+    const glm::vec3 before = scene.parts.camera->deltaPoint;
+    GameObject* gate = Pickup(scene, TypeItems::nextGate, scene.HeroAt() + glm::vec3(0.0f, 1.5f, 0.0f));
+    gate->GetComponent<ItemInformation>()->pointFllow = scene.engine->CreateObject("GateView");
+    scene.engine->StepFrames(3);
+    EXPECT_TRUE(scene.hero().usingNextGate);
+    EXPECT_FLOAT_EQ(scene.parts.camera->deltaPoint.y, before.y - 5.0f);
+    EXPECT_FLOAT_EQ(scene.parts.camera->deltaPoint.z, before.z - 3.0f);
+    scene.engine->StepFrames(50);
+    EXPECT_FALSE(scene.hero().usingNextGate);
+    EXPECT_FLOAT_EQ(scene.parts.camera->deltaPoint.y, before.y);
 }
