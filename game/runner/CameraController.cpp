@@ -49,6 +49,18 @@ void CameraController::CallStart() {
     CheckDoneAnimation();
 }
 
+void CameraController::ParkAtMenu() {
+    CancelInvoke();
+    allowFollow = false;
+    mesStartFollow = false;
+    const engine::GameObject* hero = Modules::mainCharacter.Get();
+    const glm::vec3 at = hero ? hero->transform().position() : glm::vec3(0.0f);
+    transform().SetPosition(at + originPoint);
+    transform().SetEulerAngles(originAngle);
+    shakeOffset_ = glm::vec3(0.0f);
+    shakeLeft_ = 0.0f;
+}
+
 bool CameraController::IntroDone() const {
     const auto* animator = GetComponent<engine::Animator>();
     return !animator || !animator->enabled() || animator->IsInState(kIntroDoneState);

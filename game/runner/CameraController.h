@@ -43,6 +43,8 @@ public:
 
     // At every run reset: back to the start shot, then following once the intro has ended.
     void CallStart();
+    // The menu's shot: the camera still where the run's follow will start, until the next run starts.
+    void ParkAtMenu();
     // Polls every 0.1 s until the intro has ended, then starts following the run's hero.
     void CheckDoneAnimation();
     float GetOriginTimeFollow() const { return originTimeFollow; }

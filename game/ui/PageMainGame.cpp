@@ -92,7 +92,7 @@ void PageMainGame::ResetGame() {
         if (TerrainController* s = r->stream.Get()) s->ResetTerrain();
     }
     CreateCharacters();
-    if (CameraController* c = camera.Get()) c->CallStart();
+    if (CameraController* c = camera.Get()) c->ParkAtMenu();
     UpdateMyInfo();
     CheckTapNow();
     if (auto* adverts = engine().roles().Find<AdvertService>()) adverts->RequestAdverts();

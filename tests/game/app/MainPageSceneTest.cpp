@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -89,6 +90,21 @@ TEST(MainPageScene, WithNobodyTappingTheGameStaysAtTheMenu) {
     EXPECT_TRUE(scene.AtMenu());
     EXPECT_EQ(MainGameScene::DistanceRun(), 0.0f);
     EXPECT_FALSE(scene.parts.stream->listShowTerrain.empty()) << "the menu shows the hero on the track";
+}
+
+TEST(MainPageScene, TheMenuShowsTheHeroOnTheTrackInTheMiddleOfTheScreen) {
+    MenuScene scene;
+    scene.engine->StepFrames(60);
+    const auto* camera = scene.parts.stream->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 screen(540.0f, 960.0f);
+    const glm::vec3 hero = scene.parts.hero->transform().position();
+    const glm::vec3 middle = camera->WorldToScreenPoint(hero + glm::vec3(0.0f, 1.5f, 0.0f), screen);
+    // in front of the camera, in the middle of the screen's width and in its lower half
+    EXPECT_GT(middle.z, 0.0f);
+    EXPECT_NEAR(middle.x, screen.x * 0.5f, 20.0f);
+    EXPECT_GT(middle.y, 0.0f);
+    EXPECT_LT(middle.y, screen.y * 0.5f);
 }
 
 TEST(MainPageScene, TapRunCrashDeclineBanksTheRunAndReturnsToTheMenu) {
