@@ -108,11 +108,10 @@ void DrawList::Build(RenderWorld& world, const Camera& camera, glm::vec2 screen)
         const GameObject& object = r.gameObject();
         if (!mesh || r.materialCount() == 0 || !(camera.cullingMask & Layers::Mask(object.layer()))) return;
         const glm::mat4& model = object.transform().localToWorld();
-        glm::vec3 center = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
-        if (bend) center += curve.Offset(center, eye);
+        const glm::vec3 world = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
+        const glm::vec3 center = bend ? world + curve.Offset(world, eye) : world;
         const float radius = mesh->bounds().radius() * MaxScale(model);
         // only what lies near the eye or near the line to the subject can hide it; the rest skips the exact test
-        const glm::vec3 world = glm::vec3(model * glm::vec4(mesh->bounds().center(), 1.0f));
         const float reach = camera.revealFocus ? DistanceToSegment(world, eye, camera.focusPoint)
                                                : glm::length(world - eye);
         const bool near = reach <= radius + camera.nearClip && !PartOf(object, camera.focusObject.Get());

@@ -6,6 +6,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/core/HeroPowerUps.h"
+#include "game/core/AllLanguages.h"
 #include "game/core/Modules.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TaskReports.h"
@@ -63,7 +64,7 @@ void ButtonItemBuy::ShowNumber(int total) {
         text->text = std::to_string(total);
         text->horizontal = engine::TextAlign::End;
     } else {
-        text->text = HudController::HudText("shopButtonBuy");
+        text->text = AllLanguages::shopButtonBuy[Modules::indexLanguage];
         text->horizontal = engine::TextAlign::Center;
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/core/GameNotices.h"
+#include "game/core/AllLanguages.h"
 #include "game/core/Modules.h"
 #include "game/core/TaskReports.h"
 #include "game/online/GameServer.h"
@@ -45,12 +46,6 @@ std::string HudController::ScoreText(float score) {
     std::string digits = std::to_string(static_cast<long long>(std::nearbyint(score)));
     if (digits.size() < 8) digits.insert(0, 8 - digits.size(), '0');
     return digits;
-}
-
-std::string HudController::HudText(const std::string& key) {
-    if (key == "shopButtonBuy") return "BUY";
-    if (key == "playHighScore") return "NEW BEST";
-    return key;
 }
 
 void HudController::ResetHud() {
@@ -112,7 +107,7 @@ bool HudController::UpdateRival() {
     auto& scores = Modules::fbHighScore;
     if (scores.empty()) {
         if (score >= Modules::totalScoreNow) {
-            CreateEffectAvatar(present, HudText("playHighScore"));
+            CreateEffectAvatar(present, AllLanguages::playHighScore[Modules::indexLanguage]);
             panel->SetActive(false);
             Modules::winRunning = 1;
             return true;

@@ -61,8 +61,6 @@ public:
     void ResetHud();
     // The score as the HUD writes it: the nearest whole number, padded with "0" to 8 characters.
     static std::string ScoreText(float score);
-    // The HUD's texts by key (the English ones until the text tables come).
-    static std::string HudText(const std::string& key);
     void CreateEffectAvatar(engine::Handle<engine::Texture> newSprite, const std::string& newName);
 
     // Item buttons and the meter.

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "game/core/AllLanguages.h"
 #include "game/core/GameNotices.h"
 #include "game/core/Modules.h"
 #include "game/ui/ButtonItemBuy.h"
@@ -34,6 +35,8 @@ struct Hud : gametest::HeadlessGame {
 
     Hud() {
         ProvideCoreRoles();
+        std::string error;
+        EXPECT_TRUE(AllLanguages::Load(BuildContent().Texts(), Modules::coinBonusInvite, error)) << error;
         view = RunHudView::Build(*engine, nullptr, nullptr, BuildContent().Clips().string());
         engine->roles().Provide<HeroPowerUps>(powerUps);
         engine->roles().Provide<PowerUpEnds>(powerUps);
